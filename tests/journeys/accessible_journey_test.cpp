@@ -203,6 +203,18 @@ TEST_F(AccessibleJourney, AMinimisedWindowIsReadByItsCaption) {
     }
 }
 
+// The start screen's Drive menu is out of sight, and nothing shows it: its letter opens nothing,
+// and the keys stay where they were.
+TEST_F(AccessibleJourney, TheStartScreensHiddenDriveMenuTakesNoLetter) {
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    QWidget* keys = QApplication::focusWidget();
+    press(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+D opened " << windowOf(QApplication::activePopupWidget()).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), keys);
+    EXPECT_FALSE(windowShowing(QStringLiteral("FILE AID")));
+    while (QWidget* open = QApplication::activePopupWidget()) open->close();
+}
+
 // The kit's menu() fails the test when the window has no such entry, in its bar or in a menu,
 // so that a journey never passes by doing nothing.
 class MenuKitJourney : public AccessibleJourney {

@@ -1,9 +1,17 @@
 // The main window closed while E-BOOKS and TAVRIN TIME TABLE are open, a period of the time table
 // changed and not saved: the editor asks first; Cancel keeps everything running, Yes and No end
 // the program with no window left on screen.
+#include "askingwindows.h"
+#include "shell/fileaid.h"
+#include "suite/appcontext.h"
 #include "teachingjourney.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QWidget>
 #include <vector>
 
@@ -118,3 +126,268 @@ TEST_F(TeachingJourney, EBooksClosesWithTheMainWindow) {
     EXPECT_FALSE(windowShowing(QStringLiteral("E-BOOKS")));
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
 }
+
+// --- every window that asks, on the main window's close -------------------------------------
+
+namespace {
+// Every file on the drives root, by its path.
+QMap<QString, QByteArray> filesUnder(const QString& root) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) out.insert(path.mid(root.size()), f.readAll());
+    }
+    return out;
+}
+// Files made, changed or gone.
+QStringList changedFiles(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+    QStringList out;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key()) || after.value(it.key()) != it.value()) out << it.key();
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (!before.contains(it.key())) out << it.key();
+    return out;
+}
+// The titles of the windows on screen, top-level and in the work area, sorted.
+QStringList windowsOnScreen() {
+    QStringList out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->windowTitle().isEmpty()) out << w->windowTitle();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->isVisible()) out << sub->windowTitle();
+    out.sort();
+    return out;
+}
+
+// A window whose close asks, reached and worked in as a user does: the window's title, the box
+// typed into (its name), and how many windows ask when every answer is No.
+struct Worked {
+    QString title, box;
+    int asking = 1;
+};
+class EveryWindowThatAsksJourney;
+struct AskingRow {
+    const char* cls;  // the class whose close asks, as the sources name it
+    Worked (EveryWindowThatAsksJourney::*work)();
+};
+void PrintTo(const AskingRow& r, std::ostream* os) { *os << r.cls; }
+
+class EveryWindowThatAsksJourney : public TeachingJourney, public ::testing::WithParamInterface<AskingRow> {
+public:
+    // What the user typed over, in the box that has the keys.
+    void retype(const QString& box, const QString& with) {
+        click(box);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(with);
+    }
+    // The exam menu on the sample subject's first weekly test.
+    void examMenu() {
+        CountSampleMenus(sample.menuList);
+        StoreSampleWeeklyTests(sample.lessonList);
+        ASSERT_NE(openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU")), nullptr);
+        choose(QStringLiteral("Class"), sample.cls);
+        choose(QStringLiteral("Subject"), sample.sub);
+        choose(QStringLiteral("Exam Type"), QStringLiteral("1. Weekly Tests"));
+        choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 1"));
+    }
+    // Question 1 of the sample menu placed into the exam's grid.
+    void placeQuestion() {
+        menu(QStringLiteral("&NewData"));
+        choose(QStringLiteral("Lessons"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        choose(QStringLiteral("Questions"), QStringLiteral("1"));
+    }
+    // E-BOOKS with the sample class and subject chosen.
+    void eBooks() {
+        ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+        choose(QStringLiteral("Class"), sample.cls);
+        choose(QStringLiteral("Subject"), sample.sub);
+    }
+    QMap<QString, QByteArray> files() const { return filesUnder(m_dir->path()); }
+
+    // Each window that asks, reached and worked in.
+    Worked f0601dic() {
+        EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+        click(QStringLiteral("Headword"));
+        type(QStringLiteral("mesa"));
+        willAnswer(QStringLiteral("Yes"));  // a new word
+        click(QStringLiteral("Search"));
+        click(QStringLiteral("Meaning row 1"));
+        type(QStringLiteral("a table"));
+        return Worked{QStringLiteral("E-DICTIONARY"), QStringLiteral("Meaning row 1")};
+    }
+    Worked f0609lan() {
+        EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+        menu(QStringLiteral("&Language|Add/&Library"));
+        EXPECT_NE(waitForWindow(QStringLiteral("LANGUAGES MENU")), nullptr);
+        menu(QStringLiteral("&File|&OpenLanguages"));
+        retype(QStringLiteral("Language 5"), QStringLiteral("Tamil"));
+        return Worked{QStringLiteral("LANGUAGES MENU"), QStringLiteral("Language 5")};
+    }
+    Worked ListForm() {
+        EXPECT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+        choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+        EXPECT_NE(bringToFront(QStringLiteral("CLASSES MENU")), nullptr);
+        menu(QStringLiteral("&File|&OpenClasses"));
+        retype(QStringLiteral("Row 5 name"), QStringLiteral("Tamil Nadu"));
+        return Worked{QStringLiteral("CLASSES MENU"), QStringLiteral("Row 5 name")};
+    }
+    Worked f1212hlp() {
+        EXPECT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+        menu(QStringLiteral("&Help"));
+        EXPECT_NE(waitForWindow(QStringLiteral("HELP")), nullptr);
+        menu(QStringLiteral("&File|&Open|&PictureFormats"));
+        choose(QStringLiteral("Formats"), QStringLiteral("New"));
+        retype(QStringLiteral("New format"), QStringLiteral("Bold heading"));
+        return Worked{QStringLiteral("HELP"), QStringLiteral("New format")};
+    }
+    Worked fwordpad() {
+        // DOCUMENTS from E-DICTIONARY's media row, the new word there unsaved too.
+        writeFile(QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"), "{\\rtf1\\ansi Apple\\par}");
+        EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+        click(QStringLiteral("Headword"));
+        type(QStringLiteral("apple"));
+        willAnswer(QStringLiteral("Yes"));
+        click(QStringLiteral("Search"));
+        click(QStringLiteral("Show Media"));
+        retype(QStringLiteral("Document file"), QStringLiteral("apple.rtf"));
+        click(QStringLiteral("Open document, row 22"));
+        EXPECT_NE(waitForWindow(QStringLiteral("DOCUMENTS")), nullptr);
+        choose(QStringLiteral("Documents"), QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"));
+        EXPECT_NE(bringToFront(QStringLiteral("DOCUMENTS")), nullptr);
+        click(QStringLiteral("Document"));
+        press(Qt::Key_End, Qt::ControlModifier);
+        type(QStringLiteral(" pie"));
+        return Worked{QStringLiteral("DOCUMENTS"), QStringLiteral("olewpad"), 2};
+    }
+    Worked f1205bks() {
+        eBooks();
+        choose(QStringLiteral("Lesson"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        retype(QStringLiteral("Answer text"), QStringLiteral("an action word"));
+        return Worked{QStringLiteral("E-BOOKS"), QStringLiteral("Answer text")};
+    }
+    Worked f0904mnu() {
+        examMenu();
+        placeQuestion();
+        return Worked{QStringLiteral("EXAM PAPER MENU"), QStringLiteral("Column 2 row 1")};
+    }
+    Worked PaperScreen() {
+        examMenu();
+        placeQuestion();
+        menu(QStringLiteral("&File|&Save"));
+        menu(QStringLiteral("&GeneratdAzirad"));
+        EXPECT_NE(waitForWindow(QStringLiteral("ANSWER PAPER")), nullptr);
+        EXPECT_NE(bringToFront(QStringLiteral("QUESTION PAPER")), nullptr);
+        retype(QStringLiteral("Question Paper Title"), QStringLiteral("Half-yearly Test"));
+        return Worked{QStringLiteral("QUESTION PAPER"), QStringLiteral("Question Paper Title")};
+    }
+    Worked f0901hdr() {
+        examMenu();
+        click(QStringLiteral("PO 1"));
+        EXPECT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+        click(QStringLiteral("Question Heading"));
+        type(QStringLiteral("Half-yearly Test"));
+        return Worked{QStringLiteral("HEADINGS OF THE QUESTIONS"), QStringLiteral("Question Heading")};
+    }
+    Worked fuploadd() {
+        eBooks();
+        menu(QStringLiteral("&Upload Data"));
+        EXPECT_NE(bringToFront(QStringLiteral("UPLOAD DATA")), nullptr);
+        click(QStringLiteral("Upload text"));
+        type(QStringLiteral("A line of a new page."));
+        return Worked{QStringLiteral("UPLOAD DATA"), QStringLiteral("Upload text")};
+    }
+    Worked TableWindow() {
+        // FILE AID stands behind the start screen's Drive menu, which nothing shows: it is opened
+        // as that menu's entry opens it; the rest is the user's.
+        ShowFileAid(*context, QStringLiteral("C:"));
+        QWidget* aid = waitForWindow(QStringLiteral("FILE AID"));
+        EXPECT_NE(aid, nullptr);
+        if (!aid) return Worked{};
+        // The user waits for it to come to the front.
+        QTest::qWaitForWindowActive(aid->window(), 2000);
+        // Tab from the drive boxes to the first folder row.
+        for (int i = 0; i < 8 && QApplication::focusWidget() && !QApplication::focusWidget()->objectName().startsWith(QStringLiteral("txt(")); ++i)
+            press(Qt::Key_Tab);
+        QWidget* box = QApplication::focusWidget();
+        EXPECT_TRUE(box && aid->isAncestorOf(box) && box->objectName().startsWith(QStringLiteral("txt(")))
+            << "the keys are on " << (box ? box->objectName().toStdString() : "nothing");
+        if (!box) return Worked{};
+        press(Qt::Key_End);
+        type(QStringLiteral("x"));
+        return Worked{QStringLiteral("FILE AID"), box->objectName()};
+    }
+    Worked f1311orj() {
+        at(8, 40);
+        EXPECT_NE(openTimeTable(), nullptr);
+        makeTable(sample.cls);
+        retime(1, QStringLiteral("09:00AM"));
+        return Worked{QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Period 1 Time")};
+    }
+};
+
+const AskingRow kAskingWindows[] = {
+    {"f0601dic", &EveryWindowThatAsksJourney::f0601dic},
+    {"f0609lan", &EveryWindowThatAsksJourney::f0609lan},
+    {"ListForm", &EveryWindowThatAsksJourney::ListForm},
+    {"f1212hlp", &EveryWindowThatAsksJourney::f1212hlp},
+    {"fwordpad", &EveryWindowThatAsksJourney::fwordpad},
+    {"f1205bks", &EveryWindowThatAsksJourney::f1205bks},
+    {"f0904mnu", &EveryWindowThatAsksJourney::f0904mnu},
+    {"PaperScreen", &EveryWindowThatAsksJourney::PaperScreen},
+    {"f0901hdr", &EveryWindowThatAsksJourney::f0901hdr},
+    {"fuploadd", &EveryWindowThatAsksJourney::fuploadd},
+    {"TableWindow", &EveryWindowThatAsksJourney::TableWindow},
+    {"f1311orj", &EveryWindowThatAsksJourney::f1311orj},
+};
+} // namespace
+
+// The table holds every window the sources say asks before it closes: a window that asks and has
+// no row here fails.
+TEST(EveryWindowThatAsks, HasARowInTheMainWindowsCloseJourney) {
+    QStringList rows;
+    for (const AskingRow& r : kAskingWindows) rows << QLatin1String(r.cls);
+    rows.sort();
+    EXPECT_EQ(rows, asking::closesThatAsk(QStringLiteral(KV_SOURCE_DIR)));
+}
+
+// Work typed in the window, then the main window's title bar: Cancel keeps the program, every
+// window that was shown and what was typed; No then ends the program with nothing written.
+TEST_P(EveryWindowThatAsksJourney, CancelKeepsEveryWindowAndTheWorkAndNoEndsWritingNothing) {
+    const Worked w = (this->*GetParam().work)();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(w.title.isEmpty());
+    QWidget* window = waitForWindow(w.title);
+    ASSERT_NE(window, nullptr);
+    const QString typed = readText(window, w.box);
+    ASSERT_FALSE(typed.isEmpty()) << "nothing typed into " << w.box.toStdString();
+    const QStringList shown = windowsOnScreen();
+    const QMap<QString, QByteArray> before = files();
+    dialogs->asked.clear();
+
+    willAnswer(QStringLiteral("Cancel"));
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().front().startsWith(QStringLiteral("Do You Want To Save"))) << dialogs->messages().front().toStdString();
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    EXPECT_EQ(endedWith, -1000) << "the program ended";
+    EXPECT_EQ(windowsOnScreen(), shown);
+    ASSERT_TRUE(windowShowing(w.title));
+    EXPECT_EQ(readText(window, w.box), typed);
+    EXPECT_EQ(changedFiles(before, files()), QStringList());
+
+    dialogs->asked.clear();
+    for (int i = 0; i < w.asking; ++i) willAnswer(QStringLiteral("No"));
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    EXPECT_EQ(dialogs->messages().size(), w.asking) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    EXPECT_EQ(endedWith, 0) << "the program goes on";
+    EXPECT_EQ(windowsOnScreen(), QStringList());
+    EXPECT_EQ(changedFiles(before, files()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, EveryWindowThatAsksJourney, ::testing::ValuesIn(kAskingWindows),
+                         [](const ::testing::TestParamInfo<AskingRow>& i) { return std::string(i.param.cls); });

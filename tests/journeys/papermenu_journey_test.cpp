@@ -37,6 +37,8 @@
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QWidget>
 #include <QLabel>
@@ -1375,4 +1377,78 @@ TEST_F(PaperMenuJourney, APrintedPaperKeepsEveryWordOfWideLettersOnTheSheet) {
     }
     for (const QString& word : capitals.split(u' ')) EXPECT_TRUE(all.contains(word)) << word.toStdString();
     EXPECT_TRUE(all.simplified().remove(u' ').contains(xs)) << all.toStdString();
+}
+
+namespace {
+// The work-area window this titled one stands in.
+QMdiSubWindow* frameTitled(const QString& title) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
+            if (sub->windowTitle() == title) return sub;
+    return nullptr;
+}
+bool barShowing(const QString& title) {
+    QMdiSubWindow* sub = frameTitled(title);
+    QMenuBar* bar = sub ? sub->findChild<QMenuBar*>() : nullptr;
+    return bar && bar->isVisible();
+}
+} // namespace
+
+// The exam menu and the question paper side by side, each with a File menu: Alt and a letter in
+// either opens that window's own menu, and a letter only the other window's bar has does nothing
+// (no menu, no entry run, the keys where they were).
+TEST_F(PaperKeysJourney, AltAndALetterReachOnlyTheBarOfTheWindowWorkedIn) {
+    ASSERT_NE(questionPaper(), nullptr);
+    struct Side {
+        const char* window;
+        QList<std::pair<Qt::Key, const char*>> opens;  // letter, the menu it opens
+        QList<Qt::Key> othersOnly;                     // letters only the other window's bar has
+    };
+    const QList<Side> sides{{"QUESTION PAPER", {{Qt::Key_F, "&File"}, {Qt::Key_P, "&Print"}}, {Qt::Key_N, Qt::Key_G, Qt::Key_M}},
+                            {"EXAM PAPER MENU", {{Qt::Key_F, "&File"}}, {Qt::Key_P}},
+                            {"QUESTION PAPER", {{Qt::Key_F, "&File"}}, {Qt::Key_M}}};
+    for (const Side& side : sides) {
+        const QString title = QLatin1String(side.window);
+        SCOPED_TRACE(side.window);
+        ASSERT_NE(bringToFront(title), nullptr);
+        // The question paper in front leaves the exam menu's bar in sight beside it (the exam menu
+        // in front covers the paper whole).
+        ASSERT_TRUE(barShowing(title));
+        ASSERT_TRUE(barShowing(QStringLiteral("EXAM PAPER MENU")));
+        ASSERT_TRUE(frameTitled(QStringLiteral("QUESTION PAPER"))->isVisible());
+        for (const auto& [key, menuName] : side.opens) {
+            press(key, Qt::AltModifier);
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(open, nullptr) << "Alt+" << char(key) << " opened no menu";
+            EXPECT_EQ(titleOf(open->parentWidget()), title) << "Alt+" << char(key);
+            EXPECT_EQ(open->menuAction()->text(), QLatin1String(menuName));
+            press(Qt::Key_Escape);
+            if (QApplication::focusWidget() && qobject_cast<QMenuBar*>(QApplication::focusWidget())) press(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        ASSERT_EQ(titleOf(keys), title);
+        dialogs->asked.clear();
+        for (Qt::Key key : side.othersOnly) {
+            // What each bar has highlighted (an entry that acts stays so for a moment).
+            QMap<QString, QAction*> highlighted;
+            for (const char* other : {"QUESTION PAPER", "EXAM PAPER MENU", "ANSWER PAPER"})
+                if (QMenuBar* bar = frameTitled(QLatin1String(other))->findChild<QMenuBar*>()) highlighted[QLatin1String(other)] = bar->activeAction();
+            press(key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+" << char(key) << " opened a menu";
+            EXPECT_EQ(QApplication::focusWidget(), keys) << "Alt+" << char(key) << " took the keys to "
+                                                         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+            for (const char* other : {"QUESTION PAPER", "EXAM PAPER MENU", "ANSWER PAPER"}) {
+                QMdiSubWindow* sub = frameTitled(QLatin1String(other));
+                QMenuBar* bar = sub ? sub->findChild<QMenuBar*>() : nullptr;
+                EXPECT_TRUE(!bar || !bar->activeAction() || bar->activeAction() == highlighted.value(QLatin1String(other)))
+                    << "Alt+" << char(key) << " reached the bar of " << other << ": " << bar->activeAction()->text().toStdString();
+            }
+        }
+        EXPECT_TRUE(dialogs->asked.empty()) << "a letter ran an entry: " << dialogs->asked.front().text.toStdString();
+        EXPECT_TRUE(windowShowing(QStringLiteral("QUESTION PAPER")));
+        EXPECT_TRUE(windowShowing(QStringLiteral("ANSWER PAPER")));
+        EXPECT_EQ(activeWindow()->findChild<QMdiArea*>()->activeSubWindow()->windowTitle(), title);
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/controls.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/mdiaccessible.h"
 #include "platform/ui/qtdialogs.h"
 
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -309,4 +311,95 @@ TEST(Controls, ALetterTheBarSharesStepsThroughItsEntriesAndEnterTakesOne) {
     press(Qt::Key_Return);
     EXPECT_EQ(ran, (QStringList{QStringLiteral("&Upload Data"), QStringLiteral("&Revision")}));
     EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+// Two windows side by side in a work area, each with its File menu: Alt and a letter reaches the
+// bar of the window holding the keys (the area's window in front while the keys are on none),
+// never the other's; a letter only the other window's bar has, or only an entry out of sight,
+// runs and opens nothing.
+TEST(Controls, AltAndALetterReachOnlyTheBarOfTheWindowWorkedIn) {
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    new KeyboardConventions(&main);
+    struct Doc {
+        QMenu* file;
+        QAction* only;  // an entry the other window's bar has no letter for
+        QLineEdit* box;
+        QMdiSubWindow* sub;
+    };
+    QStringList ran;
+    const auto make = [&](const QString& name, const QString& only, bool onlyShown, int left) {
+        auto* w = new QMainWindow;
+        w->setWindowTitle(name);
+        auto* box = new QLineEdit(w);
+        w->setCentralWidget(box);
+        QMenu* file = w->menuBar()->addMenu(QStringLiteral("&File"));
+        QObject::connect(file->addAction(QStringLiteral("&Open")), &QAction::triggered, [&ran, name] { ran << name + QStringLiteral(" Open"); });
+        QAction* a = menuAction(w->menuBar(), name + QStringLiteral("only"), only);
+        a->setVisible(onlyShown);
+        QObject::connect(a, &QAction::triggered, [&ran, name, only] { ran << name + u' ' + only; });
+        QMdiSubWindow* sub = area->addSubWindow(w);
+        sub->setGeometry(left, 0, 300, 200);
+        sub->show();
+        return Doc{file, a, box, sub};
+    };
+    const Doc a = make(QStringLiteral("A"), QStringLiteral("&Xtra"), true, 0);
+    const Doc b = make(QStringLiteral("B"), QStringLiteral("&Go"), false, 320);  // out of sight
+    main.resize(700, 300);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const auto keys = [&main] {
+        if (QWidget* p = QApplication::activePopupWidget()) return p;
+        return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&main);
+    };
+    const auto alt = [&keys](Qt::Key k) {
+        QTest::keyClick(keys(), k, Qt::AltModifier);
+        QApplication::processEvents();
+    };
+    const auto leave = [&keys] {
+        for (int i = 0; i < 2 && (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget())); ++i) {
+            QTest::keyClick(keys(), Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    };
+    const auto workIn = [&area](const Doc& d) {
+        area->setActiveSubWindow(d.sub);
+        d.box->setFocus();
+        QApplication::processEvents();
+    };
+
+    for (const Doc* d : {&a, &b, &a}) {
+        workIn(*d);
+        alt(Qt::Key_F);
+        EXPECT_EQ(QApplication::activePopupWidget(), d->file) << d->sub->windowTitle().toStdString();
+        leave();
+        EXPECT_EQ(QApplication::focusWidget(), d->box);
+    }
+    // A's letter in B, and B's hidden entry's letter in B and in A: nothing runs or opens.
+    workIn(b);
+    alt(Qt::Key_X);
+    alt(Qt::Key_G);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), b.box);
+    EXPECT_EQ(qobject_cast<QMenuBar*>(b.file->parent())->activeAction(), nullptr)
+        << "the bar highlights an entry out of sight";
+    workIn(a);
+    alt(Qt::Key_G);
+    EXPECT_EQ(QApplication::focusWidget(), a.box);
+    EXPECT_EQ(ran, QStringList());
+    // A's own entry still runs by its letter.
+    alt(Qt::Key_X);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("A &Xtra")});
+    leave();
+
+    // The keys on no control of the area's windows: the letter goes to the window in front.
+    workIn(b);
+    QApplication::focusWidget()->clearFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(area->activeSubWindow(), b.sub);
+    alt(Qt::Key_F);
+    EXPECT_EQ(QApplication::activePopupWidget(), b.file);
+    leave();
 }

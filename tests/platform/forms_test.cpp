@@ -6,6 +6,7 @@
 #include "platform/savequestion.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "askingwindows.h"
 #include "othercopy.h"
 
 #include <QCursor>
@@ -359,61 +360,17 @@ TEST_F(FormsTest, AWaitForAnotherCopysLockShowsTheWaitCursorUntilItEnds) {
     EXPECT_TRUE(seen.isEmpty());
 }
 
-namespace {
-// Every header's class heads ("class X : public A, public B {"), by class name.
-QMap<QString, QString> classHeads(const QString& root) {
-    QMap<QString, QString> heads;
-    static const QRegularExpression head(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:([^;{]*)\{)"));
-    QDirIterator it(root, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = head.globalMatch(text); m.hasNext();) {
-            const auto one = m.next();
-            heads.insert(one.captured(1), one.captured(2));
-        }
-    }
-    return heads;
-}
-
-bool asksBeforeLeaving(const QMap<QString, QString>& heads, const QString& cls, int depth = 0) {
-    const QString bases = heads.value(cls);
-    if (bases.contains(QStringLiteral("AsksBeforeLeaving"))) return true;
-    if (depth > 8) return false;
-    static const QRegularExpression base(QStringLiteral(R"((?:public|protected|private)\s+([\w:]+))"));
-    for (auto m = base.globalMatch(bases); m.hasNext();) {
-        const QString name = m.next().captured(1).section(QStringLiteral("::"), -1);
-        if (name != cls && asksBeforeLeaving(heads, name, depth + 1)) return true;
-    }
-    return false;
-}
-} // namespace
-
 // A window whose own close can keep it open (its work asked about) is asked first when every
 // window closes, or a Cancel there would come after other windows were already gone. Taken from
 // the sources, so a window added later is held to it too.
 TEST(EveryWindowThatAsks, IsAskedBeforeAnyWindowCloses) {
     const QString root = QStringLiteral(KV_SOURCE_DIR);
-    const QMap<QString, QString> heads = classHeads(root);
+    const QMap<QString, QString> heads = asking::classHeads(root);
     ASSERT_FALSE(heads.isEmpty()) << root.toStdString();
-    static const QRegularExpression close(QStringLiteral(R"(\n\w[^\n]*\b(\w+)::closeEvent\(QCloseEvent\*\s*\w+\)\s*\{(.*?)\n\})"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    QStringList refusing, missing;
-    QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = close.globalMatch(text); m.hasNext();) {
-            const auto one = m.next();
-            const QString cls = one.captured(1), body = one.captured(2);
-            // The window that closes every window is the one that asks the others.
-            if (!body.contains(QStringLiteral("ignore()")) || body.contains(QStringLiteral("unloadAll"))) continue;
-            refusing << cls;
-            if (!asksBeforeLeaving(heads, cls)) missing << cls;
-        }
-    }
+    const QStringList refusing = asking::closesThatAsk(root);
+    QStringList missing;
+    for (const QString& cls : refusing)
+        if (!asking::asksBeforeLeaving(heads, cls)) missing << cls;
     EXPECT_GE(refusing.size(), 10) << refusing.join(u' ').toStdString();
     EXPECT_EQ(missing, QStringList()) << "their close asks, but closing every window does not ask them first";
 }

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -91,6 +92,21 @@ private:
     plat::FocusComesBack m_back;  // declared first: it acts once the box has gone
     QWidget m_box{nullptr, Qt::Dialog};
 };
+
+// The window a control stands in: its work-area window's frame, or its own window.
+QWidget* frameOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p)) return p;
+    return w;
+}
+
+// The window the user works in: the work-area window holding the keys, else the active window.
+QWidget* workingWindow() {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* keys = QApplication::focusWidget();
+    if (keys && active && keys->window() == active) return frameOf(keys);
+    return active;
+}
 
 QString titleOf(const QWidget* w) {
     if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub->windowTitle();
@@ -286,46 +302,47 @@ void JourneyTest::menu(const QString& path) {
         if (i == 0) {
             QWidget* w = QApplication::activeWindow();
             ASSERT_NE(w, nullptr) << "no active window for the menu " << path.toStdString();
-            // Alt and a letter that two entries of the bar share reaches whichever comes first
-            // and the other on the next press; the user clicks the one meant instead.
+            // The window the user works in: the one of the work area that has the keys, else the
+            // window of its own in front. Its bar alone takes the letter.
+            QWidget* working = workingWindow();
             QMenuBar* bar = nullptr;
             QAction* meant = nullptr;
-            int sharing = 0;
-            for (QMenuBar* b : w->findChildren<QMenuBar*>()) {
-                if (!reallyShowing(b)) continue;
-                for (QAction* a : b->actions()) {
-                    const qsizetype mark = a->text().indexOf(u'&');
-                    if (mark < 0 || mark + 1 >= a->text().size() || a->text()[mark + 1].toUpper() != letter) continue;
-                    // A shown bar holds the letter of its hidden entries too.
-                    ++sharing;
-                    if (!a->isVisible()) continue;
-                    if (a->text() == step) {
-                        bar = b;
-                        meant = a;
-                    }
-                }
+            for (QMenuBar* b : working->findChildren<QMenuBar*>()) {
+                if (!reallyShowing(b) || frameOf(b) != working) continue;
+                for (QAction* a : b->actions())
+                    if (a->isVisible() && a->text() == step) bar = b, meant = a;
             }
             // A path the window has no such entry for is a test's slip, never a quiet nothing.
             if (!meant) {
-                ADD_FAILURE() << "no menu " << step.toStdString() << " in the bar of " << w->windowTitle().toStdString();
+                ADD_FAILURE() << "no menu " << step.toStdString() << " in the bar of " << working->windowTitle().toStdString();
                 return;
             }
-            const QRect place = meant ? bar->actionGeometry(meant) : QRect();
-            if (sharing > 1 && place.isValid() && bar->rect().contains(place)) {
-                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
-            } else {
-                QTest::keyClick(w, key, Qt::AltModifier);
-                // An entry the bar has no room to show: a keyboard user presses the letter in the
-                // bar until the one wanted is highlighted, and takes it with Enter.
-                for (QMenuBar* b : w->findChildren<QMenuBar*>()) {
-                    if (!b->activeAction() || b->activeAction()->text() == step) continue;
-                    if (QWidget* open = QApplication::activePopupWidget()) QTest::keyClick(open, Qt::Key_Escape);
-                    for (int tries = 0; tries < 8 && b->activeAction() && b->activeAction()->text() != step; ++tries)
-                        QTest::keyClick(b, key);
-                    if (b->activeAction() && b->activeAction()->text() == step) QTest::keyClick(b, Qt::Key_Return);
-                    break;
-                }
-            }
+            // What each bar had highlighted before (a bar entry that acts stays so for a moment).
+            QHash<QMenuBar*, QAction*> before;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (QMenuBar* b : top->findChildren<QMenuBar*>()) before.insert(b, b->activeAction());
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            QTest::keyClick(keys, key, Qt::AltModifier);
+            // Entries sharing the letter take it in turn: pressed again (in the menu it opened, or
+            // in the bar that holds the keys) until the one meant is current; an entry that acts
+            // is then taken with Enter.
+            const auto keysAt = [w] {
+                if (QWidget* open = QApplication::activePopupWidget()) return open;
+                return QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            };
+            for (int tries = 0; tries < 8 && bar->activeAction() && bar->activeAction() != meant; ++tries)
+                QTest::keyClick(keysAt(), key, Qt::AltModifier);
+            if (bar->activeAction() == meant && !meant->menu() && bar->hasFocus()) QTest::keyClick(bar, Qt::Key_Return);
+            // The keys reached this window's bar and no other.
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (QMenuBar* other : top->findChildren<QMenuBar*>())
+                    if (other != bar && other->activeAction() && other->activeAction() != before.value(other))
+                        ADD_FAILURE() << "Alt+" << QString(letter).toStdString() << " in " << working->windowTitle().toStdString()
+                                      << " reached the bar of " << frameOf(other)->windowTitle().toStdString() << " ("
+                                      << other->activeAction()->text().toStdString() << ")";
+            if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget()); open && meant->menu() && open != meant->menu())
+                ADD_FAILURE() << "Alt+" << QString(letter).toStdString() << " in " << working->windowTitle().toStdString() << " opened "
+                              << open->title().toStdString() << ", not " << step.toStdString();
         } else {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "the menu did not open before " << step.toStdString() << " in "

@@ -40,9 +40,11 @@ protected:
     // What a user reads in the visible drop-down list with this accessible name by opening it
     // with a click; it is closed again with Escape.
     QStringList entries(const QString& listName);
-    // Opens a menu path such as "&File|&Save" with Alt and the marked letters, in the active
-    // window, as a keyboard user does; a bar entry whose marked letter another entry shares is
-    // clicked at its centre instead. A path the window has no such entry for fails the test.
+    // Opens a menu path such as "&File|&Save" with Alt and the marked letters, pressed where the
+    // keys are, as a keyboard user does, in the window the user works in (the work-area window
+    // holding the keys); a letter its bar shares is pressed again until the entry meant is
+    // highlighted, and Enter takes it. A path that window's bar has no such entry for, or a
+    // letter that reaches another window's bar, fails the test.
     void menu(const QString& path);
     // A click on the close button of the title bar of the top-level window showing this titled
     // window: the window system asks it to close, as it does for any frame's close button.

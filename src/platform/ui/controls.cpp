@@ -162,11 +162,14 @@ protected:
         }
         if (e->type() != QEvent::Shortcut) return false;
         auto* se = static_cast<QShortcutEvent*>(e);
-        if (!se->isAmbiguous()) return false;
         const QList<QAction*> inSight = inSightWith(se->key());
+        // A letter only entries out of sight have takes nothing: the keys stay where they were.
+        if (inSight.isEmpty()) return true;
+        if (!se->isAmbiguous()) return false;
         if (inSight.size() > 1) return highlightNext(se->key());
-        if (inSight.size() != 1) return false;
-        open(inSight.front());
+        // The one entry in sight: a menu opens, an entry that acts runs, as its letter alone does.
+        if (inSight.front()->menu()) open(inSight.front());
+        else inSight.front()->trigger();
         return true;
     }
 

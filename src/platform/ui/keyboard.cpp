@@ -1,4 +1,5 @@
 #include "keyboard.h"
+#include "controls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -8,7 +9,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcutEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,11 +37,86 @@ bool unusedAltLetter(QObject* watched, const QKeyEvent* k) {
     return qobject_cast<QLineEdit*>(watched) || qobject_cast<QTextEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched) ||
            qobject_cast<QAbstractSpinBox*>(watched) || qobject_cast<QComboBox*>(watched);
 }
+// The window a control stands in: its work-area window, or its own window.
+QWidget* frameOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p)) return p;
+    return nullptr;
+}
+
+// The menu bar on show in this window (not one of a window inside it).
+QMenuBar* shownBarOf(QWidget* window) {
+    if (!window) return nullptr;
+    for (QMenuBar* b : window->findChildren<QMenuBar*>())
+        if (b->isVisible() && b->isEnabled() && frameOf(b) == window) return b;
+    return nullptr;
+}
+
+bool hasEntryInSight(const QMenuBar* bar, const QKeySequence& alt) {
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == alt) return true;
+    return false;
+}
+
+// Handed on as the bar's own letter shared with another entry would reach it: the bar's entries
+// in sight decide (one opened or run, several highlighted in turn).
+void letterTo(QMenuBar* bar, const QKeySequence& alt) {
+    hiddenEntriesTakeNoLetter(bar);
+    QShortcutEvent handed(alt, 0, true);
+    QCoreApplication::sendEvent(bar, &handed);
+}
+
+QKeySequence altLetter(const QKeyEvent& k) {
+    const int key = k.key();
+    const bool letter = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (!letter || (k.modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier)) || !(k.modifiers() & Qt::AltModifier))
+        return {};
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+}
 } // namespace
 
+QWidget* KeyboardConventions::workingWindow() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active) return nullptr;
+    QWidget* keys = QApplication::focusWidget();
+    if (keys && keys->window() == active) {
+        QWidget* frame = frameOf(keys);
+        if (frame != active) return frame;
+    }
+    // The keys on the work area itself, or on no control: its active window is the one in front.
+    for (QMdiArea* area : active->findChildren<QMdiArea*>())
+        if (area->isVisible() && area->activeSubWindow() && area->activeSubWindow()->isVisible()) return area->activeSubWindow();
+    return active;
+}
+
 bool KeyboardConventions::eventFilter(QObject* watched, QEvent* e) {
+    // A bar's letter is a shortcut of the whole top-level window: the bars of the work area's
+    // windows would all take it. Only the bar of the window the user works in does; another
+    // window's (under it or beside it) hands it to that bar.
+    if (e->type() == QEvent::Shortcut) {
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (!bar) return false;
+        hiddenEntriesTakeNoLetter(bar);
+        QWidget* working = workingWindow();
+        if (!working || frameOf(bar) == working) return false;
+        const QKeySequence alt = static_cast<QShortcutEvent*>(e)->key();
+        if (QMenuBar* own = shownBarOf(working); own && own != bar && hasEntryInSight(own, alt)) letterTo(own, alt);
+        return true;
+    }
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    // The keys on none of the work area's windows (on the area itself): the letter reached no bar,
+    // and goes to that of the window in front.
+    if (const QKeySequence alt = altLetter(*k); !alt.isEmpty() && watched->isWidgetType() && !qobject_cast<QMenu*>(watched) &&
+                                                !qobject_cast<QMenuBar*>(watched) && !QApplication::activePopupWidget()) {
+        QWidget* working = workingWindow();
+        QWidget* keys = QApplication::focusWidget();
+        if (working && qobject_cast<QMdiSubWindow*>(working) && !(keys && working->isAncestorOf(keys)) && keys != working)
+            if (QMenuBar* own = shownBarOf(working); own && hasEntryInSight(own, alt)) {
+                letterTo(own, alt);
+                return true;
+            }
+    }
     if (unusedAltLetter(watched, k)) return true;
     if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier)) return false;
     auto* b = qobject_cast<QAbstractButton*>(watched);
