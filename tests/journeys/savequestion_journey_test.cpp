@@ -73,6 +73,22 @@ protected:
         out.sort();
         return out;
     }
+    // The main window closed by its title bar, the question answered Cancel: one question, the
+    // program goes on with the same windows on screen, and no file changed. The windows shown
+    // before, for the caller's own checks.
+    QStringList closeTheMainWindowAndCancel() {
+        const QStringList before = windowsShowing();
+        const QMap<QString, QByteArray> all = files();
+        dialogs->asked.clear();
+        willAnswer(Answer::Esc);
+        closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        EXPECT_EQ(endedWith, -1000) << "the program ended";
+        EXPECT_EQ(windowsShowing(), before);
+        EXPECT_EQ(changed(all, files()), QStringList());
+        return before;
+    }
     // Files made, changed or gone.
     static QStringList changed(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
         QStringList out = rewritten(before, after);
@@ -973,17 +989,7 @@ TEST_P(ListOnTheMainWindowsClose, CancelLeavesEveryWindowAndTheTypedName) {
     bringToFront(QStringLiteral("HOME"));
     click(QStringLiteral("EXAM PAPERS"));
     ASSERT_NE(waitForWindow(QStringLiteral("EXAM PAPER MENU")), nullptr);
-    const QStringList before = windowsShowing();
-    const QMap<QString, QByteArray> all = files();
-    dialogs->asked.clear();
-
-    willAnswer(Answer::Esc);
-    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
-    EXPECT_EQ(dialogs->pendingAnswers(), 0);
-    EXPECT_EQ(endedWith, -1000) << "the program ended";
-    EXPECT_EQ(windowsShowing(), before);
-    EXPECT_EQ(changed(all, files()), QStringList());
+    closeTheMainWindowAndCancel();
     QWidget* still = waitForWindow(o.title);
     ASSERT_NE(still, nullptr);
     EXPECT_EQ(readText(still, o.box), QStringLiteral("Tamil Nadu"));
@@ -1045,19 +1051,9 @@ TEST_P(ExamWorkOnTheMainWindowsClose, CancelLeavesEveryWindowAndTheTyping) {
     bringToFront(QStringLiteral("HOME"));
     click(QStringLiteral("DICTIONARY"));
     ASSERT_NE(waitForWindow(QStringLiteral("E-DICTIONARY")), nullptr);
-    const QStringList before = windowsShowing();
-    const QMap<QString, QByteArray> all = files();
-    dialogs->asked.clear();
-
-    willAnswer(Answer::Esc);
-    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
-    EXPECT_EQ(dialogs->pendingAnswers(), 0);
-    EXPECT_EQ(endedWith, -1000) << "the program ended";
-    EXPECT_EQ(windowsShowing(), before);
+    const QStringList before = closeTheMainWindowAndCancel();
     for (const char* title : {"HOME", "EXAM PAPER MENU", "E-DICTIONARY"})
         EXPECT_TRUE(before.contains(QLatin1String(title))) << title;
-    EXPECT_EQ(changed(all, files()), QStringList());
     EXPECT_EQ(readText(window, t.box), typed);
 }
 
