@@ -492,22 +492,30 @@ TEST_F(QuestionEditorTest, ADamagedQuestionIndexIsSaidWhenTheMenuIsChosenAndNoth
         const char* name;
         QByteArray bytes;
         QString damage;
+        const char* offer;  // the way on asked (answered No), after the damage
     } cases[] = {
-        {"count 0 over its questions", counted(0), index + " holds 3 records, its header says 0"},
-        {"count -5", counted(-5), index + " holds 3 records, its header says -5"},
-        {"count 32767", counted(32767), index + " holds 3 records, its header says 32767"},
-        {"garbage", garbage, index + " does not hold its own number in record 1"},
+        {"count 0 over its questions", counted(0), index + " holds 3 records, its header says 0", "3 questions"},
+        {"count -5", counted(-5), index + " holds 3 records, its header says -5", "3 questions"},
+        {"count 32767", counted(32767), index + " holds 3 records, its header says 32767", "3 questions"},
+        {"garbage", garbage, index + " does not hold its own number in record 1", nullptr},
         // (Cut inside its last record alone is a question add cut off after its count.)
-        {"cut inside a record before its last", sound.left(300 + 40), index + " ends inside record 2"},
+        {"cut inside a record before its last", sound.left(300 + 40), index + " ends inside record 2", "1 question"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(index, c.bytes);
         dialogs->asked.clear();
         dialogs->answer(vbNo);  // the question typed in the case before is not saved
+        if (c.offer) dialogs->answer(vbNo);
         choose(b->cmbmenu, blanks());
         if (dialogs->messages().value(0) == "Do You Want To Save?") dialogs->asked.erase(dialogs->asked.begin());
-        EXPECT_EQ(dialogs->messages(), QStringList{"Damaged: " + c.damage});
+        const QString said = "Damaged: " + c.damage;
+        QStringList expected{said};
+        if (c.offer)
+            expected = {said + ".\r\nCount the " + c.offer + " " + index + " holds? The damaged file is kept as " + index +
+                            ".damaged.",
+                        said + ": nothing was written"};
+        EXPECT_EQ(dialogs->messages(), expected);
         EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"New"});
         for (QLineEdit* shown : {b->txt1[1], b->txt1[2]}) EXPECT_FALSE(shown->text().contains("-")) << shown->text().toStdString();
         EXPECT_NE(b->txt1[1]->text(), "Q.0");

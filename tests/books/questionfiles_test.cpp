@@ -4,6 +4,7 @@
 
 #include "books/questionfiles.h"
 #include "books/questiontexts.h"
+#include "lists/listdamage.h"
 #include "lists/listedit.h"
 #include "othercopy.h"
 #include "platform/recordfile.h"
@@ -12,6 +13,7 @@
 #include "suite/mcommod1.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 
 using namespace plat;
@@ -392,6 +394,72 @@ TEST_F(QuestionFilesTest, TheReaderNamesADamagedQuestionWhereItWouldStand) {
     EXPECT_TRUE(text.contains("      Q.2\r\n\r\n" + damage)) << text.toStdString();
     EXPECT_TRUE(text.contains("Fill in: The cat ___ on the mat.")) << text.toStdString();
     EXPECT_EQ(dialogs->messages(), QStringList{damage});
+}
+
+// An index whose count was lost but whose records each hold their own question is offered to be
+// counted anew where its questions are listed: Yes writes it with the damaged file kept beside
+// it, No writes nothing; records that don't hold their own questions are only said.
+TEST_F(QuestionFilesTest, AnIndexThatLostItsCountIsOfferedToBeCountedAnew) {
+    const struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+        const char* answer;  // nullptr: nothing asked
+        QStringList listed;
+    } cases[] = {
+        {"count 0, Yes", [](QByteArray& b) { b[QuestionIndexRecord::oCount] = 0; }, "Yes", {"1", "2", "3"}},
+        {"count 0, No", [](QByteArray& b) { b[QuestionIndexRecord::oCount] = 0; }, "No", {}},
+        {"count past the file, Yes", [](QByteArray& b) { b[QuestionIndexRecord::oCount] = 9; }, "Yes", {"1", "2", "3"}},
+        {"count 0, a record not its question",
+         [](QByteArray& b) {
+             b[QuestionIndexRecord::oCount] = 0;
+             b[300 + QuestionIndexRecord::oQNo] = 7;
+         },
+         nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(host(indexPath()));
+        for (int i = 1; i <= 3; ++i) QFile::remove(host(textPath(i)));
+        for (const QString& kept : QDir(host(menuSet())).entryList({"*.damaged*"}, QDir::Files))
+            QFile::remove(host(menuSet()) + "/" + kept);
+        for (int i = 0; i < 3; ++i) saveNew();
+        QByteArray bytes = fileBytes(indexPath());
+        c.damage(bytes);
+        writeFile(indexPath(), bytes);
+        const QString damage = [&] {
+            RecordFile f;
+            EXPECT_TRUE(f.open(indexPath(), 300, RecordFile::NoCreate));
+            return readHeader(f, kQuestionIndexHeader).damage();
+        }();
+        ASSERT_FALSE(damage.isEmpty());
+        const QString kept = DamagedListCopy(indexPath());
+        dialogs->asked.clear();
+        if (c.answer) dialogs->answer(QLatin1String(c.answer) == u"Yes" ? vbYes : vbNo);
+        FakeBox box(false);
+        int16_t first = 0;
+        EXPECT_EQ(ListQuestionNos(context->fileList(), sel, box, first), 0);
+        EXPECT_EQ(box.list, c.listed);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        if (!c.answer) {
+            EXPECT_EQ(dialogs->messages(), QStringList{damage});
+            EXPECT_EQ(fileBytes(indexPath()), bytes);
+            continue;
+        }
+        ASSERT_GE(dialogs->messages().size(), 2);
+        EXPECT_EQ(dialogs->messages()[0],
+                  damage + ".\r\nCount the 3 questions " + indexPath() + " holds? The damaged file is kept as " + kept + ".");
+        if (QLatin1String(c.answer) == u"No") {
+            EXPECT_EQ(dialogs->messages()[1], damage + ": nothing was written");
+            EXPECT_EQ(fileBytes(indexPath()), bytes);
+            continue;
+        }
+        EXPECT_EQ(dialogs->messages()[1],
+                  indexPath() + " was written anew with its 3 questions counted; the damaged file is kept as " + kept + ".");
+        EXPECT_EQ(fileBytes(kept), bytes);
+        QByteArray mended = bytes;
+        mended[QuestionIndexRecord::oCount] = 3;
+        EXPECT_EQ(fileBytes(indexPath()), mended);
+    }
 }
 
 TEST(ReaderTextTest, TheQuestionOnShowWithItsAnswer) {
