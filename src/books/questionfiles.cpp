@@ -352,55 +352,6 @@ namespace {
 // `locked`: the lock is taken before the count is read, and held until f closes. `tell`: the
 // damage is said (by the listing of the menu and a user's Delete; what follows the listing is
 // refused without saying it again).
-// A damaged index whose whole records each hold their own question (record n question n) has
-// lost only its count: offered to be counted anew from them, the damaged file kept beside it.
-// True once the index was written anew; false after a No, or where the records can't be trusted
-// (the damage is then said alone). Said in every case.
-bool offerIndexMend(const QString& path, const QString& damage) {
-    QByteArray asked;
-    int64_t held = 0;
-    const auto trusted = [&] {
-        RecordFile f;
-        if (!f.open(path, kIndexLength, RecordFile::NoCreate)) return false;
-        asked = HeldListBytes(f);
-        held = f.wholeRecords();
-        if (held < 1 || held > kMaxQuestions) return false;
-        for (int64_t n = 1; n <= held; ++n)
-            if (QuestionIndexRecord::decode(f.read(n)).QNo != n) return false;
-        return true;
-    };
-    if (!trusted()) {
-        say(damage);
-        return false;
-    }
-    const QString kept = DamagedListCopy(path);
-    if (!askYesNo(QStringLiteral("%1.\r\nCount the %2 %3 %4 holds? The damaged file is kept as %5.")
-                      .arg(damage)
-                      .arg(held)
-                      .arg(held == 1 ? QStringLiteral("question") : QStringLiteral("questions"), path, kept))) {
-        say(damage + QStringLiteral(": nothing was written"));
-        return false;
-    }
-    QString why, keptAs;
-    const ShownSave mended = MendDamagedList(path, kIndexLength, asked, false, [&](RecordFile& f, QString&) {
-        QList<QByteArray> records;
-        for (int64_t n = 1; n <= f.wholeRecords(); ++n) records << f.read(n);
-        if (!records.isEmpty()) putHeaderCount(records.first(), kQuestionIndexHeader, records.size());
-        return records;
-    }, why, &keptAs);
-    if (mended == ShownSave::Saved) {
-        say(QStringLiteral("%1 was written anew with its %2 questions counted; the damaged file is kept as %3.")
-                .arg(path)
-                .arg(held)
-                .arg(keptAs));
-        return true;
-    }
-    say(mended == ShownSave::ChangedByAnother
-            ? QStringLiteral("%1 was changed by another copy of the suite meanwhile; open the menu again").arg(path)
-            : why);
-    return false;
-}
-
 bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count, bool locked = false,
                    bool tell = true) {
     const std::optional<FileInfo> index = QuestionIndexPath(s);
@@ -419,7 +370,7 @@ bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, in
             return false;
         }
         // Where the index is opened for listing, its way on: counted anew after a Yes.
-        if (!offerIndexMend(path, head.damage())) return false;
+        if (!OfferQuestionIndexMend(path, head.damage())) return false;
         if (!f.open(path, kIndexLength, RecordFile::NoCreate)) fail(f.error());
         head = readHeader(f, kQuestionIndexHeader);
         if (!head.ok()) {
@@ -499,4 +450,49 @@ int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t
         }
         return 0;
     });
+}
+
+bool OfferQuestionIndexMend(const QString& path, const QString& damage) {
+    QByteArray asked;
+    int64_t held = 0;
+    const auto trusted = [&] {
+        RecordFile f;
+        if (!f.open(path, kIndexLength, RecordFile::NoCreate)) return false;
+        asked = HeldListBytes(f);
+        held = f.wholeRecords();
+        if (held < 1 || held > kMaxQuestions) return false;
+        for (int64_t n = 1; n <= held; ++n)
+            if (QuestionIndexRecord::decode(f.read(n)).QNo != n) return false;
+        return true;
+    };
+    if (!trusted()) {
+        say(damage);
+        return false;
+    }
+    const QString kept = DamagedListCopy(path);
+    if (!askYesNo(QStringLiteral("%1.\r\nCount the %2 %3 %4 holds? The damaged file is kept as %5.")
+                      .arg(damage)
+                      .arg(held)
+                      .arg(held == 1 ? QStringLiteral("question") : QStringLiteral("questions"), path, kept))) {
+        say(damage + QStringLiteral(": nothing was written"));
+        return false;
+    }
+    QString why, keptAs;
+    const ShownSave mended = MendDamagedList(path, kIndexLength, asked, false, [&](RecordFile& f, QString&) {
+        QList<QByteArray> records;
+        for (int64_t n = 1; n <= f.wholeRecords(); ++n) records << f.read(n);
+        if (!records.isEmpty()) putHeaderCount(records.first(), kQuestionIndexHeader, records.size());
+        return records;
+    }, why, &keptAs);
+    if (mended == ShownSave::Saved) {
+        say(QStringLiteral("%1 was written anew with its %2 questions counted; the damaged file is kept as %3.")
+                .arg(path)
+                .arg(held)
+                .arg(keptAs));
+        return true;
+    }
+    say(mended == ShownSave::ChangedByAnother
+            ? QStringLiteral("%1 was changed by another copy of the suite meanwhile; open the menu again").arg(path)
+            : why);
+    return false;
 }

@@ -1,5 +1,6 @@
 #include "m1203qab.h"
 
+#include "books/questionfiles.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
@@ -48,8 +49,8 @@ int16_t loadNumbers(const FileInfo& index, QStringList& numbers, int16_t& first,
         if (!f.open(trimBlanks(index.FullPath), QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         if (const HeaderRead head = readHeader(f, kQuestionIndexHeader); !head.ok()) {
             f.close();
-            say(head.damage());
-            return 1;
+            // Its way on, as where E-BOOKS lists the menu: counted anew after a Yes.
+            if (!OfferQuestionIndexMend(trimBlanks(index.FullPath), head.damage())) return 1;
         }
         f.close();
         bool listed = false, any = false;

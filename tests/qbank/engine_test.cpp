@@ -7,6 +7,8 @@
 #include "qbank/m1203qab.h"
 #include "qbank/qbankcounts.h"
 
+#include <QFile>
+
 using namespace plat;
 
 namespace {
@@ -134,6 +136,35 @@ TEST_F(EngineTest, ADamagedTextOrIndexIsSaidByNameNeverTakenForNoQuestion) {
     EXPECT_EQ(dialogs->messages(),
               QStringList{QStringLiteral("Damaged: %1 does not hold its own number in record 1").arg(index.FullPath.trimmed())});
     EXPECT_EQ(fileBytes(index.FullPath), held);
+}
+
+// The bank's list of a menu's questions offers its way on for an index that lost only its count,
+// as E-BOOKS does: Yes counts them anew (the damaged file kept) and lists them, No lists none.
+TEST_F(EngineTest, AnIndexThatLostItsCountIsOfferedToBeCountedAnewWhereItsQuestionsAreListed) {
+    const FileInfo index = questionIndex(lesson1(), menu1);
+    const QString path = index.FullPath.trimmed();
+    const QByteArray sound = fileBytes(path);
+    QByteArray lost = sound;
+    putI16(lost, QuestionIndexRecord::oCount, 0);
+    QStringList all;
+    int16_t first = 0;
+    ASSERT_EQ(LoadQuestionNos(index, all, first), 0);
+    ASSERT_FALSE(all.isEmpty());
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        writeFile(path, lost);
+        QFile::remove(host(path + ".damaged"));
+        dialogs->asked.clear();
+        dialogs->answer(yes ? vbYes : vbNo);
+        QStringList numbers;
+        EXPECT_EQ(LoadQuestionNos(index, numbers, first), yes ? 0 : 1);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_TRUE(dialogs->messages().first().contains("Count the ")) << dialogs->messages().first().toStdString();
+        EXPECT_EQ(numbers, yes ? all : QStringList());
+        EXPECT_EQ(fileBytes(path), yes ? sound : lost);
+        if (yes) EXPECT_EQ(fileBytes(path + ".damaged"), lost);
+    }
 }
 
 TEST_F(EngineTest, AQuestionFillsTheAnswerBoxOrTheKeyBoxAndIsLoggedEveryTime) {
