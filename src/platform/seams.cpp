@@ -1,10 +1,12 @@
 #include "seams.h"
 
 #include "recordfile.h"
+#include "saidonce.h"
 #include "twips.h"
 
 #include <QCoreApplication>
 #include <QMultiHash>
+#include <QSet>
 
 namespace plat {
 namespace {
@@ -41,6 +43,15 @@ QMultiHash<QString, QString>& failing() {  // kind -> the words said
     return f;
 }
 
+struct Once {
+    int held = 0;
+    QSet<QString> said;
+};
+Once& once() {
+    static Once o;
+    return o;
+}
+
 QObject*& contextSlot() {
     static QObject* c = nullptr;
     return c;
@@ -49,7 +60,16 @@ QObject*& contextSlot() {
 
 Services& services() { return current(); }
 
+SaidOnce::SaidOnce() { ++once().held; }
+SaidOnce::~SaidOnce() {
+    if (--once().held == 0) once().said.clear();
+}
+
 int16_t Dialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {
+    if (once().held > 0 && buttons == Buttons::OK && !text.isEmpty()) {
+        if (once().said.contains(text)) return vbOK;
+        once().said.insert(text);
+    }
     boxOpening(text);
     return showMessage(text, buttons, title);
 }

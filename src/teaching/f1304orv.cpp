@@ -592,6 +592,14 @@ void f1304orv::Timer1_Timer() {
             if (screen) screen->notPresented(note, why);
         });
         QString why;
+        // A period naming no row of a list is the time table's fault, not a file's that was looked for.
+        FileInfo table;
+        if (m_dayFile) table = *m_dayFile;
+        else TimeTableFile(cls, table);
+        if (const QString none = PeriodNamesNothing(t.period, s, table.FullPath); !none.isEmpty()) {
+            notPresented(note, none);
+            return 0;
+        }
         if (FindSlotQuestion(m_ctx, *this, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }, &why) != 0) {
             // The class sees nothing: the screen says why, naming the file, until the teacher has read it.
             if (why.isEmpty())

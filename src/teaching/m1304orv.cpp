@@ -214,6 +214,22 @@ QString PeriodNote(int k, const DayRecord& d, const QString& classItem) {
         .arg(trimBlanks(s.StartTime), trimBlanks(cls), lesson);
 }
 
+QString PeriodNamesNothing(int k, const TimeTableSlot& s, const QString& tablePath) {
+    const struct {
+        const char* what;
+        int16_t set, row;
+    } named[] = {{"subject", s.SubjectSet, s.SubjectRow}, {"lesson", s.LessonSet, s.LessonRow}, {"menu", s.MenuSet, s.MenuRow}};
+    for (const auto& n : named)
+        if (n.set < 1 || n.row < 1 || n.row > 52)
+            return QStringLiteral("the time table %1, period %2 names no %3 (set %4, row %5)")
+                .arg(trimBlanks(tablePath))
+                .arg(k)
+                .arg(QLatin1String(n.what))
+                .arg(n.set)
+                .arg(n.row);
+    return {};
+}
+
 SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s) {
     auto text = [](int16_t set, const char* name, int16_t row) {
         return numberText(set) + QLatin1String(name) + numberText(row);

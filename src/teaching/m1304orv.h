@@ -37,6 +37,11 @@ SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s);
 // "period 2 at 01:00PM, class 1. Seven, lesson 1. Verbs": which period of a class's day a
 // message is about. The lesson is named from its list when it can be read, else by set and row.
 QString PeriodNote(int k, const DayRecord& d, const QString& classItem);
+// Period k names a subject, lesson or menu by a set and row no list has (a set below 1, a row
+// outside 1..52: a record written by hand, or damaged): "the time table <path>, period k names
+// no lesson (set 0, row 0)", naming the first such; empty when all three are rows of a list.
+// No file is looked for from such a period.
+QString PeriodNamesNothing(int k, const TimeTableSlot& s, const QString& tablePath);
 
 // Looks q.QNo up in the selection's question index, reads its text and presents it (kind is the
 // menu row, 48..52 a media menu). 0 when presented; 1 after its message when the index, the

@@ -4,11 +4,16 @@
 #include "screenshotkit.h"
 #include "userhand.h"
 
+#include "platform/ui/qtdialogs.h"
+#include "platform/vbtext.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTest>
 
 namespace {
 class PreparationJourney : public JourneyTest {
@@ -110,6 +115,37 @@ TEST_F(PreparationMenusJourney, ALessonOpensAtItsFirstMenuWithQuestionsAndItsLis
     click(QStringLiteral("NEXT"));
     EXPECT_EQ(readText(prep, QStringLiteral("Question")), QStringLiteral("Q.2:Where does it end?"));
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+// QUESTION BANK counts a menu whose question index is damaged (its count set to 0): the box
+// stands over QUESTION BANK and is titled by it, and once it is answered QUESTION BANK is the
+// window with the keys, not hidden under PREPARATION it was opened from.
+TEST_F(PreparationJourney, AQuestionBanksDamageBoxStandsOverItAndTheBankKeepsTheKeys) {
+    ASSERT_NE(openPreparation(), nullptr);
+    QByteArray index = fileBytes(sample.questionIndex.FullPath);
+    index[82] = '\0';
+    index[83] = '\0';
+    writeFile(sample.questionIndex.FullPath, index);
+    boxesTakeTheFocus();
+    const auto standIn = dialogs->whileUp;
+    QStringList titles;
+    dialogs->whileUp = [&] {
+        titles << plat::BoxTitle(dialogs->asked.back().title);
+        return standIn();
+    };
+    const qsizetype before = dialogs->messages().size();
+    menu(QStringLiteral("&Menu|&QuestionBank"));
+    dialogs->whileUp = nullptr;
+    const QStringList said = dialogs->messages().mid(before);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.first().startsWith(QStringLiteral("Damaged: ") + plat::trimBlanks(sample.questionIndex.FullPath))) << said.first().toStdString();
+    for (const QString& t : titles) EXPECT_EQ(t, QStringLiteral("QUESTION BANK"));
+    QWidget* bank = waitForWindow(QStringLiteral("QUESTION BANK"));
+    ASSERT_NE(bank, nullptr);
+    QDeadlineTimer keys(3000);
+    while (!keys.hasExpired() && activeWindow() != bank->window()) QTest::qWait(20);
+    const QWidget* active = activeWindow();
+    EXPECT_EQ(active, bank->window()) << "the keys are in " << (active ? active->windowTitle().toStdString() : "none");
 }
 
 TEST_F(PreparationJourney, ARightAnswerIsExcellentAndAShortOneIsToBeLearnedAgain) {

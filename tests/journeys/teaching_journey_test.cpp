@@ -100,6 +100,36 @@ TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
     EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
 }
 
+// The class list damaged (its record 1 zeroed): each window that lists the classes as it opens
+// says the damage once for that opening, however many of its lists read the file.
+TEST_F(TeachingJourney, AClassListsDamageIsSaidOnceByEachWindowThatOpensOverIt) {
+    const QString classes = QStringLiteral("C:\\quenbar\\dba\\fat\\classv1.dat");
+    QByteArray bytes = fileBytes(classes);
+    bytes.replace(0, 100, QByteArray(100, '\0'));
+    writeFile(classes, bytes);
+    const QString damage = classes + QStringLiteral(" does not hold its own number in record 1");
+    const struct {
+        const char* window;
+        std::function<QWidget*()> open;
+    } openings[] = {
+        {"E-BOOKS", [this] { return openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")); }},
+        {"TAVRIN", [this] { return openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN")); }},
+        {"TAVRIN TIME TABLE",
+         [this] {
+             bringToFront(QStringLiteral("TAVRIN"));
+             menu(QStringLiteral("&File|&Open Tavrin File"));
+             return waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
+         }},
+        {"EXAM PAPER MENU", [this] { return openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU")); }},
+    };
+    for (const auto& o : openings) {
+        const qsizetype before = dialogs->messages().size();
+        ASSERT_NE(o.open(), nullptr) << o.window;
+        const QStringList said = dialogs->messages().mid(before);
+        EXPECT_EQ(said.filter(damage).size(), 1) << o.window << ": " << said.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 TEST_F(TeachingJourney, ADaySavedWhileTheRunGoesOnIsFollowedWithoutARestart) {
     QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);

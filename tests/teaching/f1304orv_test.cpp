@@ -453,11 +453,18 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
     };
     setRight();
     const qint64 wholeText = QFileInfo(host(text1)).size();
+    const QString table = trimBlanks(timeTableFile().FullPath);
+    const auto namesNo = [&](int k, const char* what, int set, int row) {
+        return QStringLiteral("the time table %1, period %2 names no %3 (set %4, row %5)").arg(table).arg(k).arg(QLatin1String(what)).arg(set).arg(row);
+    };
     const struct {
         const char* step;
         int question, menuRow, menuSet;
         std::function<void()> make;
         QString reason;
+        // A period written by hand: its sets and rows as changed here, its lesson as the note names it.
+        std::function<void(TimeTableSlot&)> written = {};
+        QString lesson = {};
     } cases[] = {
         {"index a folder", 1, 1, 1, [&] { QFile::remove(host(index1)); makeDirs(index1); },
          QStringLiteral("Question Index Cannot Be Read: A folder stands at ") + index1},
@@ -479,6 +486,11 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
         {"media folder missing", 1, 50, 2, [&] { QDir(host(inFolder)).removeRecursively(); },
          QStringLiteral("Media Folder Not Found( ") + inFolder + QStringLiteral(" )")},
         {"media file missing", 1, 50, 2, [] {}, QStringLiteral("Media File Not Found( ") + folder + QStringLiteral("map.jpg )")},
+        // Periods 12 to 14: sets and rows no list has are the time table's, never a file looked for.
+        {"lesson set and row 0", 1, 1, 1, [] {}, namesNo(12, "lesson", 0, 0),
+         [](TimeTableSlot& p) { p.LessonSet = p.LessonRow = 0; }, QStringLiteral("row 0 of set 0")},
+        {"menu set 0", 1, 1, 0, [] {}, namesNo(13, "menu", 0, 1)},
+        {"menu row past the list", 1, 60, 1, [] {}, namesNo(14, "menu", 1, 60)},
     };
     QList<TimeTableSlot> day;
     QStringList times;
@@ -486,6 +498,7 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
         times << QStringLiteral("09:%1AM").arg(5 + k, 2, 10, QLatin1Char('0'));
         const QByteArray time = times.last().toLatin1();
         day << period(time.constData(), cases[k].question, 1, cases[k].menuRow, cases[k].menuSet);
+        if (cases[k].written) cases[k].written(day.last());
     }
     storeDay(kToday, day);
     at(9, 5);
@@ -499,7 +512,7 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
         const qsizetype listed = f->txtnotice->text().count(QStringLiteral("Not presented"));
         for (int tick = 0; tick < 3 && f->txtnotice->text().count(QStringLiteral("Not presented")) == listed; ++tick) fire(f);
         const QString note = QStringLiteral("period %1 at %2, class 1. ").arg(k + 1).arg(times[k]) + className +
-                             QStringLiteral(", lesson 1. ") + lessonName;
+                             QStringLiteral(", lesson ") + (c.lesson.isEmpty() ? QStringLiteral("1. ") + lessonName : c.lesson);
         const QString line = f->txtnotice->text().split(QStringLiteral("  |  ")).last();
         EXPECT_EQ(line.toStdString(), (QStringLiteral("Not presented: ") + note + QStringLiteral(": ") + c.reason).toStdString())
             << c.step;

@@ -289,7 +289,10 @@ void Forms::showWindow(QWidget* w) {
     restore(w->window());
     w->raise();
     // A window shown for others to see (a period's) leaves the keys where they are.
-    if (!w->window()->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
+    if (!w->window()->testAttribute(Qt::WA_ShowWithoutActivating)) {
+        w->activateWindow();
+        shownWithTheKeys(w);
+    }
     // Inside the work area the frame keeps the keys itself when the control that last had them
     // is hidden now (the print window's printer list, printing to a file): Tab would then leave
     // for the window behind. Its first control takes them, as a window of its own gives them.

@@ -7,6 +7,7 @@
 // window with unsaved edits asks there and ignores the event when the user cancels; it then
 // stays open and listed, and unload/unloadAll return false.
 #include "platform/opener.h"
+#include "platform/saidonce.h"
 
 #include <QList>
 #include <QPointer>
@@ -35,6 +36,7 @@ public:
     // and `args` are unused.
     template <class T, class... Args> static T* get(Args&&... args) {
         if (QWidget* w = lookup(typeid(T))) return static_cast<T*>(w);
+        const SaidOnce opening;  // a damage its load meets twice is said once
         T* t = new T(std::forward<Args>(args)...);
         add(typeid(T), t, T::kMdiChild);
         return t;

@@ -1,4 +1,5 @@
 #include "keepkeys.h"
+#include "qtdialogs.h"
 #include "forms.h"
 
 #include <QApplication>
@@ -247,6 +248,8 @@ void present(const Opener* opener, QWidget* w, QWidget* typing) {
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
     if (opener) Forms::showOver(*opener, w);
     else Forms::showForm(w);
+    // The keys go back to the window typed in: a box now goes back there too.
+    if (typing && typing != w->window()) shownWithTheKeys(nullptr);
     // A box up now keeps the front, and its window takes it back when the box goes: this window
     // is brought to the front again then.
     if (QWidget* box = QApplication::activeModalWidget(); box && box->window() != w->window()) shownUnderBox() = w->window();

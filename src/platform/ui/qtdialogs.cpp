@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QTimer>
 
 namespace plat {
 namespace {
@@ -41,15 +42,36 @@ QString bringWorkToFront() {
     return titleOfWork(w);
 }
 
-// The window a box is asked from: the one whose work it asks about, else the active one. Just
-// after another box closed, a window manager may not have given the activation back yet: the
-// window the last box was asked from, still showing, stands.
+QPointer<QWidget>& justShown() {
+    static QPointer<QWidget> w;
+    return w;
+}
+
+// The window shown with the keys in this turn of the event loop, still showing; else none.
+QWidget* shownNow() {
+    QWidget* w = justShown();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// The window a box is asked from: the one whose work it asks about, else one just shown with the
+// keys, else the active one. Just after another box closed, a window manager may not have given
+// the activation back yet: the window the last box was asked from, still showing, stands.
 QWidget* parentWindow() {
     if (QWidget* w = workAskedAbout()) return w->window();
     static QPointer<QWidget> last;
+    if (QWidget* w = shownNow()) return (last = w->window()).data();
     if (QWidget* w = QApplication::activeWindow()) last = w;
     return last && last->isVisible() ? last.data() : nullptr;
 }
+}
+
+void shownWithTheKeys(QWidget* w) {
+    justShown() = w;
+    if (!w) return;
+    // Once the event loop turns, the window system's activation is the word again.
+    QTimer::singleShot(0, w, [shown = QPointer<QWidget>(w)] {
+        if (justShown() == shown) justShown() = nullptr;
+    });
 }
 
 AskingAbout::AskingAbout(QWidget* work) {
@@ -73,6 +95,8 @@ QString BoxTitle(const QString& given) {
     if (!given.isEmpty()) return given;
     if (QWidget* w = workAskedAbout())
         if (const QString t = titleOfWork(w); !t.isEmpty()) return t;
+    if (QWidget* w = shownNow())
+        if (const QString t = titleOfWork(w); !t.isEmpty()) return t;
     QWidget* w = parentWindow();
     if (!w) return QStringLiteral("kolvatra");
     if (auto* area = w->findChild<QMdiArea*>(); area && area->activeSubWindow() && area->activeSubWindow()->isVisible())
@@ -92,7 +116,10 @@ FocusComesBack::FocusComesBack() : m_focus(userControl()), m_window(m_focus ? m_
     }
     // A question about a window's work leaves the keys in that window, though its activation
     // may still be on its way.
-    if (QWidget* work = workAskedAbout(); work && !holdsFocus(work, m_focus)) {
+    // So does a box asked as a window was just shown with the keys: that window keeps them.
+    QWidget* work = workAskedAbout();
+    if (!work) work = shownNow();
+    if (work && !holdsFocus(work, m_focus)) {
         m_window = work->window();
         QWidget* f = m_window->focusWidget();
         m_focus = holdsFocus(work, f) ? f : nullptr;

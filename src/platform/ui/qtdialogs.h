@@ -23,6 +23,11 @@ public:
 };
 // The window the latest AskingAbout is held for, while it shows; else none.
 QWidget* workAskedAbout();
+// Told by Forms of a window it has just shown and given the keys: the window system makes it the
+// active one only later, so a box asked before the event loop turns again (the damage a window's
+// fill finds once it shows) stands over it, is titled by it and gives the keys back to it, not to
+// the window it was opened from, which would then cover it. None: the keys stay where they were.
+void shownWithTheKeys(QWidget* w);
 
 class QtDialogs : public Dialogs {
 protected:
