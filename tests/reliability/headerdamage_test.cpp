@@ -642,7 +642,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
 
     // Letter files: E-DICTIONARY's Search and Save, the word count, the scan the lookups share.
     const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\dwords.dat");
-    out.push_back(Reader{{"SearchDictWords", "offerLetterFileMend"}, HeaderKind::LetterFile, [] {
+    out.push_back(Reader{{"SearchDictWords", "offerLetterFileMend", "offerLetterCount"}, HeaderKind::LetterFile, [] {
                              DictWordModel form;
                              form.cmbword = QStringLiteral("door");
                              LookUpWord(form, 2, nullptr);
