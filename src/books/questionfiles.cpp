@@ -129,6 +129,19 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             say(head.damage() + QStringLiteral(": nothing was written"));
             return 1;
         }
+        // Read under the lock every add holds: a question past the count is one whose add was cut
+        // off after its record went in (or a count set back), never another copy's add. Neither it
+        // nor its text is written over: the user is offered to count it, and saves again.
+        if (isNew == 1 && head.header()->uncountedRecord()) {
+            const QString past = QStringLiteral("Question Not Saved: %1 holds question %2 past its count (its header says %3)")
+                                     .arg(path)
+                                     .arg(head.header()->held())
+                                     .arg(head.header()->count());
+            f.unlock();
+            offerUnfinishedAddMend(f, head, kQuestionIndexHeader, past);
+            f.close();
+            return 1;
+        }
         QuestionIndexRecord first = QuestionIndexRecord::decode(head.header()->first());
         const int count = int(head.header()->count());
         QuestionIndexRecord r;

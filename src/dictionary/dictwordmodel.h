@@ -47,6 +47,9 @@ public:
     int32_t recordNo = 0;                       // txtrecno: the word's record in its letter file
     // A new word taken in whose first save failed: it has no record yet, and a save appends it.
     bool unwritten = false;
+    // The letter file state a Search last offered to count (path, size, header): a No is not
+    // asked again until the file changes.
+    QString countOffered;
     plat::ShownRecord shown;                    // that record as it was read or last saved
     std::optional<int32_t> wordCount;           // txttwords (blank): words in the letter file, once counted
     std::optional<int> regionalLanguage;        // txtlang ("0": none): the Regional item ticked

@@ -257,6 +257,34 @@ bool searchFindsDamage(const QString& path, const QString& damage, DictWordIndex
     return true;
 }
 
+// A Search names an add that was cut off, or a word held past the count, and offers to set the
+// count to the words held, before the words are read (indexed or scanned), so the word shown
+// is the file's as it then stands. Asked once for each state of the file.
+void offerLetterCount(DictWordModel& form, const QString& path, DictWordIndex* words, const QString& key) {
+    if (FileMissing(path) != 0) return;
+    RecordFile f;
+    if (!f.open(path, DictWordRecord::kLength, RecordFile::NoCreate)) return;
+    const HeaderRead head = readHeader(f, kLetterFileHeader);
+    if (!head.ok()) return;  // damage is the search's to say
+    const CheckedHeader& h = *head.header();
+    if (!h.unfinishedAdd() && !h.uncountedRecord()) return;
+    const QString state = QStringLiteral("%1|%2|%3|%4").arg(path).arg(f.size()).arg(h.count()).arg(h.unfinishedAdd());
+    if (form.countOffered == state) return;
+    form.countOffered = state;
+    QString uncounted;
+    if (h.uncountedRecord()) {
+        QByteArray rec;
+        const QString word = f.read(h.held(), rec) ? trimField(DictWordRecord::decode(rec).row(1)) : QString();
+        uncounted = QStringLiteral("%1 holds a word past its count: record %2, \"%3\", is not counted (its header says %4); "
+                                   "no new word is saved over it, nor until it is counted")
+                        .arg(path)
+                        .arg(h.held())
+                        .arg(word)
+                        .arg(h.count());
+    }
+    if (offerUnfinishedAddMend(f, head, kLetterFileHeader, uncounted) && words) words->rewritten(key);
+}
+
 // The search through the index: the same answers as the scan below, from the index's records.
 int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key, DictWordIndex& words, const QString& path,
                       bool* mended) {
@@ -299,17 +327,11 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
         if (!path) return 1;
         fi.FullPath = *path;
         fi.RecordLength = DictWordRecord::kLength;
+        // The type-ahead lists the words held and asks nothing.
+        if (mode == 2) offerLetterCount(form, *path, words, key);
         if (words && keyRow == 1 && (mode == 1 || mode == 2)) return searchIndexed(form, r, key, *words, *path, &mended);
         const QByteArray keyBytes = toAnsi(key);
         int16_t found = 1;
-        // A Search names an add that was cut off and offers to set the count right before the
-        // words are read, so the word shown is the file's as it then stands; the type-ahead lists
-        // the words held and asks nothing.
-        if (mode == 2 && FileMissing(*path) == 0) {
-            RecordFile f;
-            if (f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate))
-                offerUnfinishedAddMend(f, readHeader(f, kLetterFileHeader), kLetterFileHeader);
-        }
         int32_t counted = 0;
         const LetterScan s = ScanLetterFile(*path, keyRow, [&](int32_t n, const char* rec) {
             if (n == 1) form.wordCount = counted;
@@ -381,6 +403,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
     const int32_t oldRecNo = form.recordNo;
     const std::optional<int32_t> oldCount = form.wordCount;
     QString damage;
+    bool uncounted = false;
     const int16_t result = Trapped(m, "0601:save", trap::silent(), [&]() -> int16_t {
         // Regional meanings arrive as bytes of a regional font; text beyond the code page would be lost.
         for (int i = 1; i <= DictWordRecord::kRows; ++i) {
@@ -438,6 +461,16 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             if (!head.ok()) {
                 m.MessageText = head.damage();  // nothing is written into a damaged file unasked
                 damage = head.damage();
+                fail();
+            }
+            // Read under the lock every add holds: a word past the count is no add under way but
+            // one cut off after its word was written, or a count set back. It stays where it is.
+            if (append && head.header()->uncountedRecord()) {
+                m.MessageText = kWordNotSaved + QStringLiteral(": %1 holds a word past its count, in record %2: "
+                                                               "Search for a word of its letter to count it first")
+                                                    .arg(*path)
+                                                    .arg(head.header()->held());
+                uncounted = true;
                 fail();
             }
             first = DictWordRecord::decode(head.header()->first());
@@ -526,6 +559,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             out.outcome != WordSave::Outcome::InUse)
             out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText), {}};
         if (out.outcome == WordSave::Outcome::Failed) out.damage = damage;
+        if (uncounted) form.countOffered.clear();  // the next Search offers the count again
     } else {
         form.shown = shownWordRecord(r, r.RecordNo);
         form.markKept();

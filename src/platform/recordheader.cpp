@@ -93,6 +93,7 @@ HeaderRead checkHeader(const QString& name, int64_t size, const QByteArray& firs
         checkedCount(name, stated, held, &out.m_damage);
     if (!out.m_damage.isEmpty()) return out;
     out.m_header.m_count = stated;
+    out.m_header.m_uncounted = layout.countOnlyGrows && stated == held - 1;
     return out;
 }
 
@@ -123,12 +124,33 @@ void putHeaderCount(QByteArray& record, const HeaderLayout& layout, int64_t coun
     else putI32(record, layout.countOffset, int32_t(count));
 }
 
-bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderLayout& layout) {
-    const QString what = read.unfinished();
+namespace {
+// The header as it was read, still: the same records held and the same state.
+bool readsAsBefore(const HeaderRead& now, const HeaderRead& before) {
+    if (!now.ok()) return false;
+    const CheckedHeader& a = *now.header();
+    const CheckedHeader& b = *before.header();
+    return a.held() == b.held() && a.count() == b.count() && a.unfinishedAdd() == b.unfinishedAdd() &&
+           a.uncountedRecord() == b.uncountedRecord();
+}
+} // namespace
+
+bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderLayout& layout, const QString& uncounted) {
+    if (!read.ok()) return false;
+    const bool past = read.header()->uncountedRecord() && !uncounted.isEmpty();
+    const QString what = past ? uncounted : read.unfinished();
     if (what.isEmpty()) return false;
     const int64_t held = read.header()->held();
-    if (!askYesNo(QStringLiteral("%1.\r\nSet its count to %2 now?").arg(what).arg(held))) return false;
     const bool wasLocked = f.isLocked();
+    if (past && !wasLocked) {
+        // Every add holds the lock from its record to its count: read under it, a record past the
+        // count is no add under way. Let go again before the box: nobody waits on the user.
+        if (!f.lock()) return false;
+        const bool still = readsAsBefore(readHeader(f, layout), read);
+        f.unlock();
+        if (!still) return false;
+    }
+    if (!askYesNo(QStringLiteral("%1.\r\nSet its count to %2 now?").arg(what).arg(held))) return false;
     if (!wasLocked && !f.lock()) {
         say(QStringLiteral("%1 was not changed: %2").arg(f.name(), f.error()));
         return false;
@@ -136,7 +158,7 @@ bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderL
     // Asked with the file free: written only while it still reads as it did.
     const HeaderRead now = readHeader(f, layout);
     bool written = false;
-    if (now.ok() && now.header()->unfinishedAdd() && now.header()->held() == held) {
+    if (readsAsBefore(now, read) && (now.header()->unfinishedAdd() || now.header()->uncountedRecord())) {
         QByteArray first = now.header()->first();
         putHeaderCount(first, layout, held);
         written = f.write(Unshown::Afresh, 1, first);

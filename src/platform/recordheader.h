@@ -59,6 +59,11 @@ public:
     // The header counts one record more than the file holds: an add cut off after raising the
     // count (countBeforeRecord kinds only). count() is then the records held.
     bool unfinishedAdd() const { return m_unfinished; }
+    // One whole record past the count (countOnlyGrows kinds): read without the lock, another
+    // copy's add under way; read under the lock every add holds, a record whose add was cut off
+    // after writing it, or a count set back by hand. count() is then the stated count, and the
+    // next add must not go over that record.
+    bool uncountedRecord() const { return m_uncounted; }
     // Record 1 as read (zeros for a file that holds none).
     const QByteArray& first() const { return m_first; }
 
@@ -68,7 +73,7 @@ private:
                                   const HeaderLayout& layout);
     CheckedHeader() = default;
     int64_t m_count = 0, m_held = 0;
-    bool m_unfinished = false;
+    bool m_unfinished = false, m_uncounted = false;
     QByteArray m_first;
 };
 
@@ -104,7 +109,11 @@ HeaderRead checkHeaderBytes(const QString& name, const QByteArray& bytes, const 
 // Where a file with an unfinished add is opened: says so and asks whether to set its count to
 // the records held; after a Yes, under the file's lock and while the header still reads so,
 // writes only the count in record 1. True when it was written; a failure is said.
-bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderLayout& layout);
+// With `uncounted` given (the reader's words for the record past the count, naming the file
+// and what the record holds), a header with one uncounted record is offered the same: asked
+// only when it still reads so under the lock (no other copy's add is under way), written only
+// while it reads as it did.
+bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderLayout& layout, const QString& uncounted = {});
 // The count as a kind's layout stores it, written into a record (the writers' side).
 void putHeaderCount(QByteArray& record, const HeaderLayout& layout, int64_t count);
 

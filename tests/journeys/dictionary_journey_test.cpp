@@ -1376,3 +1376,101 @@ TEST_F(DictionaryJourney, PrintFormAsksThePrintDialogAndPrintsWhatItChose) {
     EXPECT_EQ(printDialogs(), 2);
     EXPECT_GT(QFileInfo(file).size(), 0);
 }
+
+// A letter file whose count is one below the words it holds (a word whose add was cut off after
+// it was written, or a count set back) or one past them (an add cut off after raising it), for a
+// Search by Enter or by the button: the Search says so and offers the count once for the file as
+// it stands; No keeps every byte and no word is written over; Yes counts the words held, and the
+// next new word goes after them.
+TEST_F(LeavingAWordJourney, ASearchOffersToCountTheWordsHeldAndNoNewWordGoesOverOne) {
+    struct Row {
+        const char* name;
+        int stated;  // the count record 1 says, over 2 words held
+        bool byEnter;
+    };
+    const Row rows[] = {{"one below, Enter", 1, true}, {"one below, button", 1, false},
+                        {"one past, Enter", 3, true},  {"one past, button", 3, false}};
+    // Each letter's words: held, held past the count, and a new one.
+    struct Letter {
+        QChar letter;
+        QString held, past, other;
+    };
+    const Letter declined[] = {{u'c', "cherry", "cherrypie", "coconut"}, {u'd', "date", "datepie", "damson"}};
+    const Letter accepted[] = {{u'e', "elder", "elderberry", "endive"}, {u'f', "fig", "figroll", "fennel"}};
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto searchFor = [&](const QString& word) {
+            retype(QStringLiteral("Headword"), word);
+            if (row.byEnter) press(Qt::Key_Return);
+            else click(QStringLiteral("Search"));
+        };
+        const auto withCount = [&](const Letter& l) {
+            QByteArray bytes = letterFileBytes({nounWord(l.held, QStringLiteral("a fruit")), nounWord(l.past, QStringLiteral("a pudding"))});
+            putI32(bytes, DictWordRecord::oWordCount, row.stated);
+            writeFile(letterFile(l.letter), bytes);
+            return bytes;
+        };
+        const auto said = [&](const Letter& l, const QString& box) {
+            EXPECT_TRUE(box.contains(QStringLiteral("%1words.dat").arg(l.letter))) << box.toStdString();
+            if (row.stated == 1) EXPECT_TRUE(box.contains(QStringLiteral("record 2, \"%1\"").arg(l.past))) << box.toStdString();
+            else EXPECT_TRUE(box.contains(QStringLiteral("one add did not finish"))) << box.toStdString();
+            EXPECT_TRUE(box.endsWith(QStringLiteral("Set its count to 2 now?"))) << box.toStdString();
+        };
+
+        // Said and offered on the first Search; No writes nothing, and is not asked again while
+        // the file stands as it was.
+        const Letter& no = declined[row.byEnter ? 0 : 1];
+        const QByteArray before = withCount(no);
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("No"));
+        searchFor(no.held);
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        said(no, dialogs->messages()[0]);
+        EXPECT_EQ(fileBytes(letterFile(no.letter)), before);
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));
+        dialogs->asked.clear();
+        searchFor(no.held);
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        // A new word is never written over the word past the count.
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Yes"));
+        searchFor(no.other);
+        const QStringList boxes = dialogs->messages();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes[0], QStringLiteral("Word not found.Do you want to Save?"));
+        QByteArray now = fileBytes(letterFile(no.letter));
+        if (row.stated == 1) {
+            ASSERT_EQ(boxes.size(), 2) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[1].contains(QStringLiteral("holds a word past its count, in record 2"))) << boxes[1].toStdString();
+            EXPECT_EQ(now, before);
+        } else {  // the add left unfinished is counted by this one
+            EXPECT_EQ(now.left(before.size()).mid(DictWordRecord::kLength), before.mid(DictWordRecord::kLength));
+            EXPECT_EQ(getI32(now, DictWordRecord::oWordCount), 3);
+            EXPECT_EQ(rowBytes(recordOf(now, 3), 1), padded(no.other.toLatin1(), 200));
+        }
+
+        // Yes counts the words held, under the lock; the next new word goes after them.
+        const Letter& yes = accepted[row.byEnter ? 0 : 1];
+        const QByteArray held = withCount(yes);
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Yes"));
+        searchFor(yes.past);
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        said(yes, dialogs->messages()[0]);
+        now = fileBytes(letterFile(yes.letter));
+        EXPECT_EQ(getI32(now, DictWordRecord::oWordCount), 2);
+        EXPECT_EQ(now.mid(DictWordRecord::kLength), held.mid(DictWordRecord::kLength));
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a pudding"));
+        EXPECT_EQ(readText(dic, QStringLiteral("Total Words")), QStringLiteral("2"));
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Yes"));
+        searchFor(yes.other);
+        now = fileBytes(letterFile(yes.letter));
+        ASSERT_EQ(now.size(), 3 * DictWordRecord::kLength) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(getI32(now, DictWordRecord::oWordCount), 3);
+        EXPECT_EQ(now.mid(DictWordRecord::kLength, DictWordRecord::kLength), held.mid(DictWordRecord::kLength));
+        EXPECT_EQ(rowBytes(recordOf(now, 3), 1), padded(yes.other.toLatin1(), 200));
+    }
+}

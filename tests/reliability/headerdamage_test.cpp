@@ -566,6 +566,61 @@ TEST_F(HeaderDamageTable, AnAddCutOffAfterItsCountIsShownSaidAndMended) {
     EXPECT_EQ(kinds, 3);
 }
 
+// A record past the count, read under the lock every add holds from its record to its count,
+// is no add under way but one cut off after its record went in, or a count set back: it is no
+// damage, and the adds that write their record first never write a new one over it. The
+// question index's save says so and offers the count; a Yes lets the next add go after it.
+TEST_F(HeaderDamageTable, ARecordPastTheCountIsNeverWrittenOverByAnAdd) {
+    int kinds = 0;
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(headerKindName(row.kind).toStdString());
+        QFile::remove(host(row.file));
+        const QByteArray sound = row.sound();
+        const int64_t held = heldOf(sound, row.layout);
+        ASSERT_GE(held, 2);
+        QByteArray below = sound;
+        putCount(below, row.layout, held - 1);
+        const HeaderRead read = checkHeaderBytes(row.file, below, row.layout);
+        ASSERT_TRUE(read.ok()) << read.damage().toStdString();
+        EXPECT_EQ(read.header()->count(), held - 1);
+        EXPECT_EQ(read.header()->uncountedRecord(), row.layout.countOnlyGrows);
+        if (row.kind == HeaderKind::LetterFile) {
+            ++kinds;
+            writeFile(row.file, below);
+            DictWordModel shown;
+            shown.cmbword = QStringLiteral("dove");
+            shown.rows[1].txt3 = QStringLiteral("dove");
+            shown.rows[3].txt3 = QStringLiteral("noun");
+            shown.txtyes = QStringLiteral("N");
+            shown.unwritten = true;
+            const WordSave s = SaveShownWord(shown);
+            EXPECT_FALSE(s.saved());
+            EXPECT_TRUE(s.message.contains(QStringLiteral("holds a word past its count, in record %1").arg(held))) << s.message.toStdString();
+            EXPECT_EQ(fileBytes(row.file), below);
+        }
+        if (row.kind != HeaderKind::QuestionIndex) continue;
+        ++kinds;
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(yes ? "Yes" : "No");
+            writeFile(row.file, below);
+            const qsizetype from = dialogs->messages().size();
+            dialogs->answer(yes ? vbYes : vbNo);
+            EXPECT_EQ(row.save(), QString());
+            const QStringList boxes = boxesSince(from);
+            ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("holds question %1 past its count").arg(held))) << boxes[0].toStdString();
+            EXPECT_EQ(fileBytes(row.file), yes ? sound : below);
+        }
+        EXPECT_EQ(row.save(), QStringLiteral("saved"));
+        const QByteArray after = fileBytes(row.file);
+        EXPECT_EQ(after.left(sound.size()).mid(row.layout.recordLength), sound.mid(row.layout.recordLength));
+        const HeaderRead now = checkHeaderBytes(row.file, after, row.layout);
+        ASSERT_TRUE(now.ok()) << now.damage().toStdString();
+        EXPECT_EQ(now.header()->count(), held + 1);
+    }
+    EXPECT_EQ(kinds, 2);
+}
+
 } // namespace headerdamage
 
 namespace headerdamage {
@@ -587,7 +642,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
 
     // Letter files: E-DICTIONARY's Search and Save, the word count, the scan the lookups share.
     const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\dwords.dat");
-    out.push_back(Reader{{"SearchDictWords", "offerLetterFileMend"}, HeaderKind::LetterFile, [] {
+    out.push_back(Reader{{"SearchDictWords", "offerLetterFileMend", "offerLetterCount"}, HeaderKind::LetterFile, [] {
                              DictWordModel form;
                              form.cmbword = QStringLiteral("door");
                              LookUpWord(form, 2, nullptr);
