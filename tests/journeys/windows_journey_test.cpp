@@ -614,8 +614,8 @@ const QStringList kWindowsOfTheirOwn{
     QStringLiteral("f1311orj"), QStringLiteral("f1208spk"), QStringLiteral("f1209spk"), QStringLiteral("f1203qab"),
     QStringLiteral("f1201act"), QStringLiteral("fuploadd"), QStringLiteral("f1211cls"), QStringLiteral("f1214sub"),
     QStringLiteral("f1215les"), QStringLiteral("f1210mnu"), QStringLiteral("f0609lan"), QStringLiteral("f0607gra"),
-    QStringLiteral("f0603sel"), QStringLiteral("f1216exm"), QStringLiteral("f1217wte"), QStringLiteral("f1218mte"),
-    QStringLiteral("f0901hdr"), QStringLiteral("frmtest"), QStringLiteral("f1212hlp"),
+    QStringLiteral("f1216exm"), QStringLiteral("f1217wte"), QStringLiteral("f1218mte"), QStringLiteral("f0901hdr"),
+    QStringLiteral("f1212hlp"),
 };
 
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
