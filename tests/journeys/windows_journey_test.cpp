@@ -67,6 +67,7 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.title; }
 class WindowTable : public JourneyTest, public ::testing::WithParamInterface<WindowCase> {
 public:
     using JourneyTest::bringToFront;
+    using JourneyTest::closeWindow;
     using JourneyTest::choose;
     using JourneyTest::click;
     using JourneyTest::menu;
@@ -914,6 +915,8 @@ const WindowCase kWindows[] = {
           clickNamed(u, "TOTAL WORDS IN THE DICTIONARY", "opt1(1)");
       },
       [](WindowTable& u) {
+          // TOTAL WORDS stands over E-DICTIONARY, its menu bar out of sight: closed first.
+          u.closeWindow(S("TOTAL WORDS IN THE DICTIONARY"));
           u.bringToFront(S("E-DICTIONARY"));
           u.menu(S("&Alphabet|&Abbrs"));
           u.waitForWindow(S("ABBREVIATIONS"));
