@@ -490,21 +490,20 @@ TEST_F(PeriodWhileTypingJourney, AQuestionPeriodsReaderStandsInFrontOfTheTimeTab
     periodStartsWhileTyping(QStringLiteral("READER"));
 }
 
-// The period's READER covers the time table's menu bar: neither a plain Alt nor Alt and a letter
-// opens a menu of the time table out of sight, nor brings the time table over the READER.
-TEST_F(PeriodWhileTypingJourney, ThePeriodsReaderOverTheTimeTableLeavesItsMenusShut) {
+// The teacher goes on in the time table by its menu: the menu drops over the period's READER,
+// which the class still sees in front; the time table is not raised over it.
+TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderLeavesTheReaderInFront) {
     periodStartsWhileTyping(QStringLiteral("READER"));
     QWidget* table = waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
     QWidget* reader = waitForWindow(QStringLiteral("READER"));
     ASSERT_TRUE(table && reader);
-    press(Qt::Key_Alt, Qt::AltModifier);
-    press(Qt::Key_Down);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a plain Alt opened the time table's hidden menu";
-    press(Qt::Key_Escape);
     press(Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+F opened the time table's hidden menu";
-    press(Qt::Key_Escape);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parentWidget()->window(), table);
     QString seen;
+    EXPECT_TRUE(staysInFront(reader, table, seen)) << "stacked, bottom first: " << seen.toStdString();
+    press(Qt::Key_Escape);
     EXPECT_TRUE(staysInFront(reader, table, seen)) << "stacked, bottom first: " << seen.toStdString();
     EXPECT_EQ(activeWindow(), table);
 }
@@ -514,8 +513,8 @@ TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTa
 }
 
 // A period's viewer stands over TAVRIN but leaves the teacher the keys: typing on in TAVRIN's
-// Demand box when the period starts, the teacher finds the keys there. The viewer covers TAVRIN's
-// menu bar: Alt letters open neither TAVRIN's menus out of sight nor the viewer's.
+// Demand box when the period starts, the teacher finds the keys there, and Alt letters open
+// TAVRIN's menus, not the viewer's, the viewer kept in front.
 TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinLeavesTheKeysTypedInTavrin) {
     planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), pictureMenu().menu);
     at(8, 59);
@@ -533,10 +532,11 @@ TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinLeavesTheKeysTypedInTavr
     EXPECT_EQ(activeWindow(), tavrin);
     EXPECT_EQ(focusedName(), QStringLiteral("Demand Period"));
     press(Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+F opened a menu out of sight";
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parentWidget()->window(), tavrin);
     press(Qt::Key_Escape);
     EXPECT_EQ(activeWindow(), tavrin);
-    EXPECT_EQ(focusedName(), QStringLiteral("Demand Period"));
     EXPECT_TRUE(staysInFront(pictures, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
@@ -577,13 +577,6 @@ TEST_F(PresentedInFrontJourney, APeriodsReaderComesBackInFrontWhenANoticeOverItC
     QWidget* reader = waitForWindow(QStringLiteral("READER"));
     ASSERT_NE(reader, nullptr);
     bringToFront(QStringLiteral("TAVRIN"));
-    // The READER over TAVRIN's menu bar leaves TAVRIN's menus shut: the teacher drags it down
-    // out of the way first.
-    QWidget* readerWindow = reader->window();
-    const int below = tavrin->window()->geometry().top() + 120;
-    readerWindow->move(readerWindow->x(), below);
-    QDeadlineTimer moved(5000);  // the window manager moves it
-    while (!moved.hasExpired() && readerWindow->geometry().top() < below) QTest::qWait(30);
     willType(QStringLiteral("board.jpg"));
     menu(QStringLiteral("&NoticeBoard|&Picture"));
     ASSERT_NE(waitForWindow(QStringLiteral("PICTURES")), nullptr);

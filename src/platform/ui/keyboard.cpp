@@ -70,9 +70,10 @@ void letterTo(QMenuBar* bar, const QKeySequence& alt) {
 }
 
 // Whether `over` is a window of the suite stacked above `top` for certain: one kept over it (its
-// opener chain reaches `top`), or the class's window, kept in front of every other.
+// opener chain reaches `top`). The class's period window is not counted: the teacher works on
+// under it by the menus of TAVRIN and the time table (Stop, Back), which drop over it.
 bool stacksAbove(const QWidget* over, const QWidget* top) {
-    if (over == classWindow()) return true;
+    if (over == classWindow()) return false;
     const QWindow* mine = top->windowHandle();
     for (const QWindow* w = over->windowHandle(); w && mine; w = w->transientParent())
         if (w->transientParent() == mine) return true;

@@ -20,7 +20,7 @@ public:
     // active one while the keys are on none), else the window of its own that is active.
     static QWidget* workingWindow();
     // Whether the menu bar of `window`'s top-level window is out of the user's sight under another
-    // window of the suite kept over it (a window opened over it, the class's period window): Alt
+    // window of the suite kept over it (a window opened over it): Alt
     // and Alt+letter open no bar there.
     static bool barOutOfSight(const QWidget* window);
 
