@@ -16,6 +16,7 @@ class f0603sel : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     f0603sel();
 
     QWidget* body;

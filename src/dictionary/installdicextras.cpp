@@ -18,7 +18,7 @@ void InstallDictionaryExtras(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row, plat::Opener opener) {
         switch (w) {
         case DictWindow::Abbreviations: Forms::show<f0607gra>(ctx)->fillRow(row); break;
-        case DictWindow::TotalWords: Forms::show<f0603sel>(); break;
+        case DictWindow::TotalWords: Forms::showOver<f0603sel>(opener); break;
         case DictWindow::Grammar: ShowGrammarText(ctx); break;
         case DictWindow::Languages: openLanguages(ctx, opener, 1); break;
         case DictWindow::ReaderLanguages: openLanguages(ctx, opener, 2); break;

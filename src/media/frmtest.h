@@ -12,6 +12,7 @@ class frmtest : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     frmtest();
 
     QWidget* body;

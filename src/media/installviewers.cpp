@@ -109,7 +109,7 @@ void OpenPictureViewer(AppContext& ctx, plat::Opener opener, AppContext::Viewer 
     case AppContext::Viewer::Pictures: openPicture(ctx, opener, path, minutes, keepCountdown); break;
     case AppContext::Viewer::Video: openVideo(ctx, opener, path, minutes, keepCountdown); break;
     case AppContext::Viewer::Pdf: openPdf(ctx, opener, path, minutes, keepCountdown); break;
-    case AppContext::Viewer::Explorer: Forms::show<frmtest>(); break;
+    case AppContext::Viewer::Explorer: Forms::showOver<frmtest>(opener); break;
     default: break;  // the documents and help windows have their own
     }
 }

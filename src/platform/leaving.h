@@ -22,4 +22,22 @@ public:
     AskedAlready(const AskedAlready&) = delete;
     AskedAlready& operator=(const AskedAlready&) = delete;
 };
+
+// While held, a No to a save question does not drop the work yet: the window is told Cancel and
+// stays as it was, and answeredNo() says the user chose No. Closing every window holds it while
+// asking, so that a Cancel to a later window leaves an earlier No's work unsaved and asked again.
+class NoWaitsForAll {
+public:
+    NoWaitsForAll();
+    ~NoWaitsForAll();
+    NoWaitsForAll(const NoWaitsForAll&) = delete;
+    NoWaitsForAll& operator=(const NoWaitsForAll&) = delete;
+    bool answeredNo() const { return m_answeredNo; }
+    // The save question's own: the user chose No while this was held.
+    void choseNo() { m_answeredNo = true; }
+
+private:
+    NoWaitsForAll* m_outer;
+    bool m_answeredNo = false;
+};
 } // namespace plat

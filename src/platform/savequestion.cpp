@@ -17,10 +17,17 @@ int& askedAlready() {
     static int held = 0;
     return held;
 }
+NoWaitsForAll*& noWaiting() {
+    static NoWaitsForAll* held = nullptr;
+    return held;
+}
 } // namespace
 
 AskedAlready::AskedAlready() { ++askedAlready(); }
 AskedAlready::~AskedAlready() { --askedAlready(); }
+
+NoWaitsForAll::NoWaitsForAll() : m_outer(noWaiting()) { noWaiting() = this; }
+NoWaitsForAll::~NoWaitsForAll() { noWaiting() = m_outer; }
 
 void setWorkWindowFront(std::function<QString()> bringToFront) { workFront() = std::move(bringToFront); }
 
@@ -28,7 +35,10 @@ SaveChoice askSave(const QString& text) {
     if (askedAlready() > 0) return SaveChoice::Discard;
     switch (dialogs().messageBox(text, Buttons::YesNoCancel, workWindowTitle())) {
     case vbYes: return SaveChoice::Save;
-    case vbNo: return SaveChoice::Discard;
+    case vbNo:
+        if (!noWaiting()) return SaveChoice::Discard;
+        noWaiting()->choseNo();
+        return SaveChoice::Cancel;
     default: return SaveChoice::Cancel;
     }
 }

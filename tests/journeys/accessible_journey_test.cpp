@@ -231,3 +231,35 @@ TEST_F(MenuKitJourney, AMenuPathTheWindowLacksFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(self->menu(QStringLiteral("&Menu|&Nowhere")), "no entry &Nowhere in the menu for &Menu|&Nowhere");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
+
+// LANGUAGES MENU stands over E-DICTIONARY and covers it. With the keys back in E-DICTIONARY (its
+// taskbar button), a plain Alt then Down, or Alt and a letter, opens none of its menus out of
+// sight: Back or Exit there would act on a window the user cannot see. LANGUAGES MENU's own
+// bar answers Alt once it has the keys.
+TEST_F(AccessibleJourney, AWindowUnderAnotherWindowOfTheSuiteTakesNoAlt) {
+    QWidget* dic = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    menu(QStringLiteral("&Language|Add/&Library"));
+    QWidget* languages = waitForWindow(QStringLiteral("LANGUAGES MENU"));
+    ASSERT_NE(languages, nullptr);
+    ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
+    ASSERT_TRUE(windowShowing(QStringLiteral("LANGUAGES MENU")));
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu of E-DICTIONARY dropped over LANGUAGES MENU";
+    press(Qt::Key_Escape);
+    press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+M opened E-DICTIONARY's Menu over LANGUAGES MENU";
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("LANGUAGES MENU")));
+
+    ASSERT_NE(bringToFront(QStringLiteral("LANGUAGES MENU")), nullptr);
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_Down);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr) << "Alt and Down opened no menu";
+    EXPECT_EQ(windowOf(open->parentWidget()), QStringLiteral("LANGUAGES MENU"));
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+}

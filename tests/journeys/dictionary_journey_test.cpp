@@ -1474,3 +1474,20 @@ TEST_F(LeavingAWordJourney, ASearchOffersToCountTheWordsHeldAndNoNewWordGoesOver
         EXPECT_EQ(rowBytes(recordOf(now, 3), 1), padded(yes.other.toLatin1(), 200));
     }
 }
+
+// EXPLORER and TOTAL WORDS opened from E-DICTIONARY stand over it, as its other windows do: a click
+// into E-DICTIONARY leaves them in view, and they go when E-DICTIONARY is closed.
+TEST_F(DictionaryJourney, ExplorerAndTotalWordsStandOverTheDictionaryAndGoWithIt) {
+    for (const char* title : {"EXPLORER", "TOTAL WORDS IN THE DICTIONARY"}) {
+        QWidget* dic = openDictionary();
+        ASSERT_NE(dic, nullptr);
+        menu(QLatin1String(title) == u"EXPLORER" ? QStringLiteral("&Explorer") : QStringLiteral("&Alphabet|&Count Words"));
+        QWidget* w = waitForWindow(QLatin1String(title));
+        ASSERT_NE(w, nullptr) << title;
+        const QWindow* over = w->window()->windowHandle() ? w->window()->windowHandle()->transientParent() : nullptr;
+        EXPECT_EQ(over, dic->window()->windowHandle()) << title << " is not kept over E-DICTIONARY";
+        closeFromTitleBar(dic);
+        EXPECT_FALSE(windowShowing(QStringLiteral("E-DICTIONARY")));
+        EXPECT_FALSE(windowShowing(QLatin1String(title))) << title << " stays after E-DICTIONARY";
+    }
+}

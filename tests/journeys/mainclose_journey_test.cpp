@@ -391,3 +391,59 @@ TEST_P(EveryWindowThatAsksJourney, CancelKeepsEveryWindowAndTheWorkAndNoEndsWrit
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, EveryWindowThatAsksJourney, ::testing::ValuesIn(kAskingWindows),
                          [](const ::testing::TestParamInfo<AskingRow>& i) { return std::string(i.param.cls); });
+
+// Two windows with unsaved work, the main window's title bar: No to the first asked, Cancel to the
+// second. The No must not have dropped the first's work: the next close asks both again, and No to
+// both then ends the program writing nothing. Either window may be the one asked first.
+namespace {
+using Work = Worked (EveryWindowThatAsksJourney::*)();
+struct TwoAsking {
+    Work opened, openedLast;  // the last opened is asked first
+};
+class TwoWindowsThatAskJourney : public EveryWindowThatAsksJourney {
+public:
+    void noThenCancel(const TwoAsking& t) {
+        const Worked a = (this->*t.opened)();
+        ASSERT_FALSE(HasFailure());
+        const Worked b = (this->*t.openedLast)();
+        ASSERT_FALSE(HasFailure());
+        QWidget* wa = waitForWindow(a.title);
+        QWidget* wb = waitForWindow(b.title);
+        ASSERT_TRUE(wa && wb);
+        const QString typedA = readText(wa, a.box), typedB = readText(wb, b.box);
+        ASSERT_FALSE(typedA.isEmpty() || typedB.isEmpty());
+        const QStringList shown = windowsOnScreen();
+        const QMap<QString, QByteArray> before = files();
+        dialogs->asked.clear();
+
+        willAnswer(QStringLiteral("No"));
+        willAnswer(QStringLiteral("Cancel"));
+        closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+        EXPECT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        EXPECT_EQ(endedWith, -1000) << "the program ended";
+        EXPECT_EQ(windowsOnScreen(), shown);
+        EXPECT_EQ(readText(wa, a.box), typedA);
+        EXPECT_EQ(readText(wb, b.box), typedB);
+        EXPECT_EQ(changedFiles(before, files()), QStringList());
+
+        // Both still unsaved: both asked again.
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("No"));
+        willAnswer(QStringLiteral("No"));
+        closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+        EXPECT_EQ(dialogs->messages().size(), 2) << "asked only: " << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        EXPECT_EQ(endedWith, 0) << "the program goes on";
+        EXPECT_EQ(windowsOnScreen(), QStringList());
+        EXPECT_EQ(changedFiles(before, files()), QStringList());
+    }
+};
+} // namespace
+
+TEST_F(TwoWindowsThatAskJourney, NoToTheDictionaryCancelToUploadDataAsksBothAgain) {
+    noThenCancel({&EveryWindowThatAsksJourney::fuploadd, &EveryWindowThatAsksJourney::f0601dic});
+}
+TEST_F(TwoWindowsThatAskJourney, NoToUploadDataCancelToTheDictionaryAsksBothAgain) {
+    noThenCancel({&EveryWindowThatAsksJourney::f0601dic, &EveryWindowThatAsksJourney::fuploadd});
+}

@@ -490,9 +490,9 @@ TEST_F(PeriodWhileTypingJourney, AQuestionPeriodsReaderStandsInFrontOfTheTimeTab
     periodStartsWhileTyping(QStringLiteral("READER"));
 }
 
-// The teacher goes on in the time table by its menu: the menu drops over the time table, which
-// comes to the front with it, not over the period's window.
-TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderBringsTheTimeTableToTheFront) {
+// The teacher goes on in the time table by its menu: the menu drops over the period's READER,
+// which the class still sees in front; the time table is not raised over it.
+TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderLeavesTheReaderInFront) {
     periodStartsWhileTyping(QStringLiteral("READER"));
     QWidget* table = waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
     QWidget* reader = waitForWindow(QStringLiteral("READER"));
@@ -502,8 +502,10 @@ TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderBring
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->parentWidget()->window(), table);
     QString seen;
-    EXPECT_TRUE(staysInFront(table, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_TRUE(staysInFront(reader, table, seen)) << "stacked, bottom first: " << seen.toStdString();
     press(Qt::Key_Escape);
+    EXPECT_TRUE(staysInFront(reader, table, seen)) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_EQ(activeWindow(), table);
 }
 
 TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTable) {
@@ -512,7 +514,7 @@ TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTa
 
 // A period's viewer stands over TAVRIN but leaves the teacher the keys: typing on in TAVRIN's
 // Demand box when the period starts, the teacher finds the keys there, and Alt letters open
-// TAVRIN's menus, not the viewer's.
+// TAVRIN's menus, not the viewer's, the viewer kept in front.
 TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinLeavesTheKeysTypedInTavrin) {
     planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), pictureMenu().menu);
     at(8, 59);
@@ -534,6 +536,8 @@ TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinLeavesTheKeysTypedInTavr
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->parentWidget()->window(), tavrin);
     press(Qt::Key_Escape);
+    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_TRUE(staysInFront(pictures, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
 // The teacher's typing in TAVRIN while a period's READER stands in front stays in TAVRIN: the

@@ -67,6 +67,7 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.title; }
 class WindowTable : public JourneyTest, public ::testing::WithParamInterface<WindowCase> {
 public:
     using JourneyTest::bringToFront;
+    using JourneyTest::closeWindow;
     using JourneyTest::choose;
     using JourneyTest::click;
     using JourneyTest::menu;
@@ -614,8 +615,8 @@ const QStringList kWindowsOfTheirOwn{
     QStringLiteral("f1311orj"), QStringLiteral("f1208spk"), QStringLiteral("f1209spk"), QStringLiteral("f1203qab"),
     QStringLiteral("f1201act"), QStringLiteral("fuploadd"), QStringLiteral("f1211cls"), QStringLiteral("f1214sub"),
     QStringLiteral("f1215les"), QStringLiteral("f1210mnu"), QStringLiteral("f0609lan"), QStringLiteral("f0607gra"),
-    QStringLiteral("f0603sel"), QStringLiteral("f1216exm"), QStringLiteral("f1217wte"), QStringLiteral("f1218mte"),
-    QStringLiteral("f0901hdr"), QStringLiteral("frmtest"), QStringLiteral("f1212hlp"),
+    QStringLiteral("f1216exm"), QStringLiteral("f1217wte"), QStringLiteral("f1218mte"), QStringLiteral("f0901hdr"),
+    QStringLiteral("f1212hlp"),
 };
 
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
@@ -914,6 +915,8 @@ const WindowCase kWindows[] = {
           clickNamed(u, "TOTAL WORDS IN THE DICTIONARY", "opt1(1)");
       },
       [](WindowTable& u) {
+          // TOTAL WORDS stands over E-DICTIONARY, its menu bar out of sight: closed first.
+          u.closeWindow(S("TOTAL WORDS IN THE DICTIONARY"));
           u.bringToFront(S("E-DICTIONARY"));
           u.menu(S("&Alphabet|&Abbrs"));
           u.waitForWindow(S("ABBREVIATIONS"));

@@ -340,7 +340,9 @@ bool Forms::unloadAll(const QWidget* keep) {
             auto* work = dynamic_cast<AsksBeforeLeaving*>(w.data());
             if (!work) continue;
             const AskingAbout about(w);
-            if (!work->mayLeave()) return false;
+            // A No drops the work only once every window has been asked (and goes then, below).
+            const NoWaitsForAll no;
+            if (!work->mayLeave() && !no.answeredNo()) return false;
             asked << w;
         }
         for (const QPointer<QWidget>& w : open) {

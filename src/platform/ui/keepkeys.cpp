@@ -190,14 +190,8 @@ protected:
             if (e->type() == QEvent::Hide && !m_shown->isVisible()) deleteLater();
             return false;
         }
-        // The teacher's own menu bar opened: its window comes to the front with the menu, so
-        // that the menu drops over it and not over the class's window.
-        if (e->type() == QEvent::Show && qobject_cast<QMenu*>(o)) {
-            QWidget* from = static_cast<QWidget*>(o)->parentWidget();
-            while (qobject_cast<QMenu*>(from)) from = from->parentWidget();
-            if (qobject_cast<QMenuBar*>(from) && from->window() != m_shown) from->window()->raise();
-            return false;
-        }
+        // A menu of the teacher's opens only from a bar in sight (KeyboardConventions): it drops
+        // where it is, and the class's window stays in front.
         if (!isOwnWindow(o)) return false;
         if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
             // A box or window shown, or one gone: the window manager stacks the window it maps or

@@ -1,5 +1,6 @@
 #include "keyboard.h"
 #include "controls.h"
+#include "keepkeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,11 +12,13 @@
 #include <QTextEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -66,6 +69,22 @@ void letterTo(QMenuBar* bar, const QKeySequence& alt) {
     QCoreApplication::sendEvent(bar, &handed);
 }
 
+// Whether `over` is a window of the suite stacked above `top` for certain: one kept over it (its
+// opener chain reaches `top`). The class's period window is not counted: the teacher works on
+// under it by the menus of TAVRIN and the time table (Stop, Back), which drop over it.
+bool stacksAbove(const QWidget* over, const QWidget* top) {
+    if (over == classWindow()) return false;
+    const QWindow* mine = top->windowHandle();
+    for (const QWindow* w = over->windowHandle(); w && mine; w = w->transientParent())
+        if (w->transientParent() == mine) return true;
+    return false;
+}
+
+// A plain Alt is the bar's too: Qt's bar takes it on its way up to the window.
+bool plainAlt(const QKeyEvent& k) {
+    return (k.key() == Qt::Key_Alt || k.key() == Qt::Key_Meta) && !(k.modifiers() & ~(Qt::AltModifier | Qt::MetaModifier));
+}
+
 QKeySequence altLetter(const QKeyEvent& k) {
     const int key = k.key();
     const bool letter = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
@@ -74,6 +93,22 @@ QKeySequence altLetter(const QKeyEvent& k) {
     return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
 }
 } // namespace
+
+bool KeyboardConventions::barOutOfSight(const QWidget* window) {
+    const QWidget* top = window ? window->window() : nullptr;
+    if (!top || !top->isVisible()) return false;
+    QRect bar = top->rect();
+    if (auto* main = qobject_cast<const QMainWindow*>(top); main && main->menuWidget() && main->menuWidget()->isVisible())
+        bar = main->menuWidget()->geometry();
+    bar.moveTopLeft(top->mapToGlobal(bar.topLeft()));
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == top || !w->isVisible() || w->isMinimized()) continue;
+        const Qt::WindowType t = w->windowType();
+        if (t == Qt::Popup || t == Qt::ToolTip || t == Qt::Desktop) continue;
+        if (stacksAbove(w, top) && w->frameGeometry().contains(bar)) return true;
+    }
+    return false;
+}
 
 QWidget* KeyboardConventions::workingWindow() {
     QWidget* active = QApplication::activeWindow();
@@ -97,12 +132,20 @@ bool KeyboardConventions::eventFilter(QObject* watched, QEvent* e) {
         auto* bar = qobject_cast<QMenuBar*>(watched);
         if (!bar) return false;
         hiddenEntriesTakeNoLetter(bar);
+        // A bar out of the user's sight under another window of the suite takes no letter.
+        if (barOutOfSight(bar)) return true;
         QWidget* working = workingWindow();
         if (!working || frameOf(bar) == working) return false;
         const QKeySequence alt = static_cast<QShortcutEvent*>(e)->key();
         if (QMenuBar* own = shownBarOf(working); own && own != bar && hasEntryInSight(own, alt)) letterTo(own, alt);
         return true;
     }
+    // Alt alone on a window whose bar is out of sight under another window of the suite: no bar
+    // the user cannot see takes the keys.
+    if ((e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        watched->isWidgetType() && plainAlt(*static_cast<QKeyEvent*>(e)) && !QApplication::activePopupWidget() &&
+        barOutOfSight(static_cast<QWidget*>(watched)))
+        return true;
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     // The keys on none of the work area's windows (on the area itself): the letter reached no bar,

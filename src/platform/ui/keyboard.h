@@ -4,7 +4,8 @@
 // a default button, or a picture button, answers Space alone otherwise); Alt with a letter that
 // no menu or button takes types nothing into a box; Alt with a letter reaches the menu bar of the
 // window the user works in (the one holding the keys, in the work area or on its own) and no
-// other window's bar, shown beside it or not.
+// other window's bar, shown beside it or not; a window whose bar lies under another window of the
+// suite takes no Alt at all.
 #include <QObject>
 
 class QWidget;
@@ -18,6 +19,10 @@ public:
     // The window the user works in: the work-area window holding the keys (the work area's
     // active one while the keys are on none), else the window of its own that is active.
     static QWidget* workingWindow();
+    // Whether the menu bar of `window`'s top-level window is out of the user's sight under another
+    // window of the suite kept over it (a window opened over it): Alt
+    // and Alt+letter open no bar there.
+    static bool barOutOfSight(const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
