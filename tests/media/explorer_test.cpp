@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ExplorerTest, BrowsingMovesTheProgramsDriveAndFolderAndTheListsFollow) {
     const QString processDir = QDir::currentPath();
-    frmtest* w = Forms::show<frmtest>();
+    frmtest* w = Forms::showOver<frmtest>(openerWindow());
     EXPECT_EQ(w->windowTitle(), "EXPLORER");
     EXPECT_EQ(itemsOf(w->drvdir), QStringList({"c:", "d:"}));
     EXPECT_EQ(w->drvdir->currentText(), "c:");
@@ -76,7 +76,7 @@ TEST_F(ExplorerTest, BrowsingMovesTheProgramsDriveAndFolderAndTheListsFollow) {
 }
 
 TEST_F(ExplorerTest, BackAndOpenAgainStartsAtTheFolderLastOpened) {
-    frmtest* w = Forms::show<frmtest>();
+    frmtest* w = Forms::showOver<frmtest>(openerWindow());
     openFolder(w, "quenbar");
     openFolder(w, "maths");
     menuItem(w, "mnuback")->trigger();
@@ -92,7 +92,7 @@ TEST_F(ExplorerTest, BackAndOpenAgainStartsAtTheFolderLastOpened) {
 
 TEST_F(ExplorerTest, ADriveThatWentAwayGivesTheEmptyMessageAndKeepsTheFolderLists) {
     makeDirs("E:\\x");
-    frmtest* w = Forms::show<frmtest>();
+    frmtest* w = Forms::showOver<frmtest>(openerWindow());
     openFolder(w, "quenbar");
     ASSERT_TRUE(QDir(host("E:\\")).removeRecursively());
     choose(w->drvdir, "e:");
@@ -107,7 +107,7 @@ TEST_F(ExplorerTest, ADriveThatWentAwayGivesTheEmptyMessageAndKeepsTheFolderList
 // The window opens with the keys in the folder list, on the highlighted folder: the arrows and
 // Enter browse at once, and Tab goes on to the files and the drives.
 TEST_F(ExplorerTest, OpensWithTheKeysOnTheHighlightedFolder) {
-    frmtest* w = Forms::show<frmtest>();
+    frmtest* w = Forms::showOver<frmtest>(openerWindow());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), w->dirdir);
