@@ -1192,6 +1192,12 @@ TEST_P(AnotherWindowsWork, ComesToTheFrontAndTitlesTheBox) {
         click(QStringLiteral("Document"));
         press(Qt::Key_End, Qt::ControlModifier);
         type(QStringLiteral(" pie"));
+        // DOCUMENTS stands over E-DICTIONARY's menu bar, which takes no key while out of sight: the
+        // user drags it aside to reach the menu.
+        QWidget* docs = waitForWindow(QStringLiteral("DOCUMENTS"))->window();
+        const QRect dic = waitForWindow(QStringLiteral("E-DICTIONARY"))->window()->geometry();
+        docs->move(dic.left(), dic.top() + 160);
+        processEvents();
         ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
         // The dictionary's own new word first: kept unsaved.
         willAnswer(QStringLiteral("No"));
