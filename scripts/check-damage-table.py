@@ -31,7 +31,7 @@ runs it before the build, next to check-two-copies-table.py."""
 import re
 import sys
 
-from srcfunctions import functions, resolve, root, sources, strip, unattributed
+from srcfunctions import functions, report, resolve, root, sources, strip, unattributed
 
 table = root / "tests" / "reliability" / "headerdamage_test.cpp"
 
@@ -140,12 +140,7 @@ def main():
         for key in sorted(sites):
             print(f"reader {key[0]}: {key[1]} ({', '.join(sites[key])}) | row {row_of.get(key, 'NONE')}")
         return 0
-    for key in sorted(sites):
-        if key not in row_of:
-            problems.append(f"{table.relative_to(root)} has no row for {key[1]} ({key[0]}: {', '.join(sites[key])})")
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
+    return report(problems, sites, row_of, table)
 
 
 if __name__ == "__main__":

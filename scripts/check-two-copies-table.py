@@ -23,7 +23,7 @@ with its reason, by function. scripts/test.sh runs it before the build."""
 import re
 import sys
 
-from srcfunctions import functions, resolve, root, unattributed
+from srcfunctions import functions, report, resolve, root, unattributed
 
 table = root / "tests" / "reliability" / "twocopies_test.cpp"
 
@@ -81,12 +81,7 @@ def main():
             if tags:
                 print(f"unshown {key[0]}: {key[1]} | {', '.join(tags)}")
         return 0
-    for key in sorted(sites):
-        if key not in row_of:
-            problems.append(f"{table.relative_to(root)} has no row for {key[1]} ({key[0]}: {', '.join(sites[key])})")
-    for p in problems:
-        print(p)
-    return 1 if problems else 0
+    return report(problems, sites, row_of, table)
 
 
 if __name__ == "__main__":

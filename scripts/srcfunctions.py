@@ -218,3 +218,13 @@ def resolve(rows, funcs):
             else:
                 row_of.setdefault(hits[0], "/".join(row))
     return row_of, problems
+
+
+def report(problems, sites, row_of, table):
+    """Adds a problem for each site no row names, prints them all, and gives the exit status."""
+    for key in sorted(sites):
+        if key not in row_of:
+            problems.append(f"{table.relative_to(root)} has no row for {key[1]} ({key[0]}: {', '.join(sites[key])})")
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
