@@ -60,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (bytes.size() % kLayout.recordLength != 0 && (held == 0 || h.count() > held)) fuzz::fail("a cut record passed");
     if (h.held() != held) fuzz::fail("records held miscounted");
     if (h.count() < 0 || h.count() > held || (h.count() == 0) != (held == 0)) fuzz::fail("a count the file can't hold");
-    if (held > 0 && field(bytes, kLayout.countOffset, kLayout.countWidth) != h.count()) fuzz::fail("count not record 1's");
+    // Record 1's count, or one past the records held where an add raising it first was cut off.
+    const int64_t stated = held > 0 ? field(bytes, kLayout.countOffset, kLayout.countWidth) : 0;
+    const bool cutAdd = h.unfinishedAdd() && kLayout.countBeforeRecord && stated == held + 1 && h.count() == held;
+    if (held > 0 && stated != h.count() && !cutAdd) fuzz::fail("count not record 1's");
     if (held > 0 && kLayout.ownNumberOffset >= 0 && field(bytes, kLayout.ownNumberOffset, kLayout.ownNumberWidth) != 1)
         fuzz::fail("record 1 without its own number passed");
     return 0;
