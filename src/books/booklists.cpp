@@ -26,8 +26,11 @@ QString rtrim(const QString& s) { return rtrimBlanks(s); }
 // Adds the items of the sets in use, each default row followed by its further sets.
 void fillFrom(const QString& path, bool classList, int blanks, const std::function<void(const QString&)>& add) {
     QStringList items;
-    // A damaged list is named with its cause; its CLASSES MENU or list form offers the mend.
-    if (const QString damage = ListFileDamage(path, ListRecord::kLength); !damage.isEmpty())
+    // A damaged list is named with its cause; its CLASSES MENU or list form offers the mend. Its
+    // records are read up to the size record 1 counts, as every counted list is: a part of a
+    // record past them is another copy's add under way. A damaged header is said by the listing,
+    // which shows the names the records hold.
+    if (const QString damage = ListFileDamage(path, ListRecord::kLength, {0, true, true}); !damage.isEmpty())
         fail(QStringLiteral("List not readable: ") + damage);
     if (ItemsInUse(path, classList ? ListLayout::List : ListLayout::Subject, blanks, items) != 0)
         fail(QStringLiteral("List not readable: %1 can't be read").arg(trimBlanks(path)));

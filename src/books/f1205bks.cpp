@@ -12,6 +12,8 @@
 #include "listforms/f1217wte.h"
 #include "listforms/f1218mte.h"
 #include "lists/classtree.h"
+#include "lists/foldertrees.h"
+#include "lists/listdamage.h"
 #include "lists/itemtext.h"
 #include "platform/quietboxes.h"
 #include "platform/seams.h"
@@ -362,6 +364,8 @@ void f1205bks::cmbclass_Click() {
     }
     cmbsub->setEnabled(true);
     listLevel(2, m_ctx.fileList());
+    // A class whose folders are gone lists nothing below it: said once it is chosen, with the way on.
+    if (const QString missing = ClassFoldersMissing(cmbclass->currentText()); !missing.isEmpty()) sayAbout(cmbclass, missing);
 }
 
 void f1205bks::cmbsub_Click() {
@@ -389,7 +393,9 @@ void f1205bks::listLevel(int level, FileList& opened) {
         fi.CatalogIndex = 0;
         PopFileData(fi);
         listed = FileStamp::of(trimBlanks(fi.FullPath));
-        if (!FileMissing(fi.FullPath)) FillClassCombo(opened, m_ctx.fileAidTable(), classBox(), &listed);
+        // A missing list fills nothing; a folder or a link out of the drive at its place is said.
+        if (!FileMissing(fi.FullPath) || !ListPathRefusal(fi.FullPath).isEmpty())
+            FillClassCombo(opened, m_ctx.fileAidTable(), classBox(), &listed);
         classBox().addItem(addRemove);
         break;
     }

@@ -5,6 +5,7 @@
 #include "dictionary/fitcaption.h"
 #include "dictionary/m0609lan.h"
 #include "listforms/listform.h"
+#include "lists/listdamage.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int32_t kBlue = 0xFF8080;  // #8080FF
 QString languagesFile() { return QString::fromLatin1(lang::kFile); }
 QString missingMessage() {
+    // A folder or a link out of the drive at its place is no missing file: said as what it is.
+    if (const QString refused = ListPathRefusal(languagesFile()); !refused.isEmpty()) return refused;
     return QStringLiteral("Regional Languages File ( ") + languagesFile() + QStringLiteral(" ) Not Found");
 }
 FileInfo languagesInfo() {

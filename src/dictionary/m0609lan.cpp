@@ -69,6 +69,12 @@ int16_t LoadLanguages(FileInfo& fi, ListRowsView& form, QString* toldDamage) {
         fi.RecordLength = lang::kRecordLength;
         fi.FileNumber = NextFreeFile();
         const QString file = trimBlanks(fi.FullPath);
+        // A folder or a link out of the drive at its place is no missing list: said, naming it.
+        if (const QString refused = ListPathRefusal(file); !refused.isEmpty()) {
+            if (!toldDamage || *toldDamage != refused) say(refused);
+            if (toldDamage) *toldDamage = refused;
+            return 0;
+        }
         if (FileMissing(file)) return 0;
         RecordFile f;
         if (!f.open(file, fi.RecordLength)) fail(f.error());

@@ -1,6 +1,7 @@
 #include "f1214sub.h"
 
 #include "lists/defaultlists.h"
+#include "lists/foldertrees.h"
 #include "lists/itemtext.h"
 #include "lists/listio.h"
 #include "lists/listpaths.h"
@@ -51,7 +52,12 @@ void f1214sub::Form_Load() {
         takeSelection();
         // Without a class set there is no list of its own to copy into or to show.
         if (std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath()); subjects && defaultsThere) {
-            if (!FileMissing(subjects->FullPath) || CopyDefaultSubjects(*subjects) == 0) ShowClassSubjects(*subjects, *this);
+            const bool there = !FileMissing(subjects->FullPath);
+            // A class whose folders are gone has no place for its list: said with the way on.
+            if (const QString missing = there ? QString() : ClassFoldersMissing(bookPath().Class.Text); !missing.isEmpty())
+                say(missing);
+            else if (there || CopyDefaultSubjects(*subjects) == 0)
+                ShowClassSubjects(*subjects, *this);
         }
         showTitle();
         setState(State::Viewing);

@@ -38,12 +38,22 @@ void TestListForm::Form_Load() {
         // A test list lives in a subject set of the class's subject list; without that list
         // there is no place for one, and nothing is copied anywhere.
         const std::optional<FileInfo> subjects = BuildLevelList(kSubjects, path);
+        // A folder or a link out of the drive at a list's place is said as such, never as a
+        // list missing, and no default list is offered into its place.
+        if (const QString refused = subjects ? ListPathRefusal(subjects->FullPath) : QString(); !refused.isEmpty()) {
+            say(refused);
+            return 0;
+        }
         if (!subjects || FileMissing(subjects->FullPath)) {
             say(QLatin1String(m_test.subjectsMissing));
             return 0;
         }
         std::optional<FileInfo> list = m_test.loadPath(path.Subject, *subjects);
         if (!list) fail(QStringLiteral("No subject set"));
+        if (const QString refused = ListPathRefusal(list->FullPath); !refused.isEmpty()) {
+            say(refused);
+            return 0;
+        }
         QString subject = path.Subject.Text;
         DropLastTwo(subject);
         subject = trimBlanks(subject);

@@ -23,9 +23,11 @@ QString path(const char* p) { return QString::fromLatin1(p); }
 
 // A list's rows go in whole: written beside the file and moved into place, so a full disk or a
 // crash part-way leaves the file as it was; rows the file holds after them stay.
-void writeRows(const QString& file, int recordLength, const QList<QByteArray>& records) {
+// A failure gives the system's words with the file, unless the caller's box names the file itself.
+void writeRows(const QString& file, int recordLength, const QList<QByteArray>& records, bool boxNamesFile = false) {
     QString why;
-    if (!writeLeadingRecords(Unshown::NewFile, file, recordLength, records, &why)) fail(why);
+    if (!writeLeadingRecords(Unshown::NewFile, file, recordLength, records, &why))
+        fail(boxNamesFile ? why : ListWriteError(file, why));
 }
 
 // A default row: what neither the blanking nor the lookup sets stays zero bytes.
@@ -42,10 +44,10 @@ QByteArray defaultListRecord(int16_t row, Lookup lookup, int16_t listSize) {
     return r.encode();
 }
 
-void writeListDefaults(const QString& file, int rows, Lookup lookup, int16_t listSize) {
+void writeListDefaults(const QString& file, int rows, Lookup lookup, int16_t listSize, bool boxNamesFile = false) {
     QList<QByteArray> records;
     for (int16_t i = 1; i <= rows; ++i) records << defaultListRecord(i, lookup, listSize);
-    writeRows(file, deflist::kRecordLength, records);
+    writeRows(file, deflist::kRecordLength, records, boxNamesFile);
 }
 
 enum class CodeField { Folder, Menu };
@@ -67,7 +69,7 @@ void writeSubjectDefaults(const QString& file, int recordLength, Lookup lookup, 
         r.ListSize = deflist::kRows;
         records << r.encode();
     }
-    writeRows(trimBlanks(file), recordLength, records);
+    writeRows(trimBlanks(file), recordLength, records, true);  // its maker's box names the file
 }
 
 // The test templates: made only when missing and the user agrees.
@@ -198,7 +200,7 @@ int16_t MakeDefaultAbbreviations() {
     const QString box = QStringLiteral("The default abbreviations file %1 could not be written").arg(path(deflist::kAbbreviations));
     return Trapped("lst:24", trap::box(box), [&]() -> int16_t {
         writeListDefaults(path(deflist::kAbbreviations), deflist::kAbbreviationRows, GetAbbreviation,
-                          deflist::kAbbreviationRows);
+                          deflist::kAbbreviationRows, true);
         return 0;
     });
 }
@@ -352,6 +354,10 @@ ShownSave SaveExtraAbbreviations(ListRowsView& form) {
     ShownSave saved = ShownSave::Failed;
     Trapped("lst:47", trap::box(QStringLiteral("List Not Saved")), [&]() -> int16_t {
         const QString file = path(deflist::kAbbreviations);
+        if (const QString refused = ListPathRefusal(file); !refused.isEmpty()) {
+            say(refused + QStringLiteral(": nothing was saved"));
+            return 1;
+        }
         // Rows 53 to 60 alone would leave a file whose first 52 rows are empty.
         if (FileMissing(file)) {
             say(QStringLiteral("Abbriviations Not Found.Make Default File"));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace plat;
@@ -54,6 +55,16 @@ void makeMediaTarget(FileList& opened, const QString& parent, const QStringList&
 
 QString classDrive(const QString& classItem) { return ReadClassPlace(BookItem::from(classItem)).Drive; }
 
+// A class set's folders of the data tree, in the order they are made: from the data root down
+// to the class, its headings and its set folder.
+QStringList classFolders(const ListRecord& r) {
+    const QString code = oneName(r.Code);
+    const QString root = dataRoot(trimField(r.Drive));
+    const QString classFolder = root + QStringLiteral("\\dba\\cls\\") + code;
+    return {root, root + QStringLiteral("\\dba"), root + QStringLiteral("\\dba\\cls"), classFolder,
+            classFolder + QStringLiteral("\\qahdgs"), classFolder + u'\\' + TwoDigits(r.SetNo) + code};
+}
+
 // A data-tree folder is only built on a known parent: an empty one would land at the drive's root.
 QString parentFolder(const FileInfo& fi) {
     const QString f = trimBlanks(fi.Folder);
@@ -74,13 +85,9 @@ int16_t MakeClassFolders(const ListRecord& r, QString* why, bool* madeAny) {
     if (madeAny) *madeAny = false;
     MessageRecord m;
     const int16_t result = Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
-        const QString code = oneName(r.Code);
-        const QString root = dataRoot(trimField(r.Drive));
-        const QString classFolder = root + QStringLiteral("\\dba\\cls\\") + code;
         // Each folder that is not there yet, so a class left without some of them (a full disk,
         // the program ended mid-way) is made whole by the next add.
-        for (const QString& folder : {root, root + QStringLiteral("\\dba"), root + QStringLiteral("\\dba\\cls"), classFolder,
-                                      classFolder + QStringLiteral("\\qahdgs"), classFolder + u'\\' + TwoDigits(r.SetNo) + code}) {
+        for (const QString& folder : classFolders(r)) {
             const HostPath hp = resolve(folder);
             if (!hp.ok) fail(QStringLiteral("%1: %2").arg(folder, hp.error));
             if (QFileInfo(hp.path).isDir()) continue;
@@ -92,6 +99,51 @@ int16_t MakeClassFolders(const ListRecord& r, QString* why, bool* madeAny) {
     });
     if (result != 0 && why) *why = m.MessageText;
     return result;
+}
+
+QString MissingClassFolder(const ListRecord& r) {
+    try {
+        for (const QString& folder : classFolders(r)) {
+            const HostPath hp = resolve(folder);
+            if (!hp.ok || !QFileInfo(hp.path).isDir()) return folder;
+        }
+    } catch (const RoutineFailure&) {
+        // A record that names no usable folder has none to miss; its add says why.
+    }
+    return {};
+}
+
+QString ClassFoldersMissing(const QString& classItem) {
+    const BookItem cls = BookItem::from(classItem);
+    const QString path = QString::fromLatin1(kClassListPath);
+    if (cls.Row < 1 || cls.Row > 52 || cls.Set < 1 || FileMissing(path)) return {};
+    RecordFile f;
+    if (!f.open(path, ListRecord::kLength, RecordFile::NoCreate)) return {};
+    // The set's own record: the row's for set 1, else the one appended for it, looked for among
+    // the whole records (no count is taken: a damaged list is said where it is listed).
+    std::optional<ListRecord> set;
+    const auto inUse = [&](const QByteArray& b) {
+        const ListRecord r = ListRecord::decode(b);
+        if (r.ParentRow == cls.Row && r.SetNo == cls.Set && r.Selected == 1) set = r;
+        return set.has_value();
+    };
+    QByteArray b;
+    if (cls.Set == 1) {
+        if (!f.read(cls.Row, b) || !inUse(b)) return {};
+    } else {
+        for (int64_t n = 53; n <= f.wholeRecords(); ++n)
+            if (!f.read(n, b) || inUse(b)) break;
+        if (!set) return {};
+    }
+    f.close();
+    const QString missing = MissingClassFolder(*set);
+    if (missing.isEmpty()) return {};
+    const QString name = trimField(set->Name);
+    QString shown = name;
+    NumberedItem(shown, set->SetNo);
+    return QStringLiteral("%1 is in use without its folder %2: its subjects, lessons and books can't be listed or saved. "
+                          "To make its missing folders, choose Add/Remove in the Class box, click %3 and ADD.")
+        .arg(shown, missing, name);
 }
 
 int16_t MakeClassMediaFolders(FileList& opened, const ListRecord& r, const QString& classText) {

@@ -24,6 +24,12 @@ QString MediaFolderName(int16_t n);
 // there yet. 0 when all are there; 1 with the folder that could not be made and why in `why`.
 // madeAny: whether one was missing and made.
 int16_t MakeClassFolders(const ListRecord& classRecord, QString* why = nullptr, bool* madeAny = nullptr);
+// The first of those folders that is not there (Windows path); empty when all are.
+QString MissingClassFolder(const ListRecord& classRecord);
+// The class an item names (E-BOOKS' Class box), in use without a folder of its data tree (its add
+// cut off, a folder taken away): what the teacher is told, naming the folder and the way on (ADD
+// on its row makes the missing folders); empty when its folders are there or it is not in use.
+QString ClassFoldersMissing(const QString& classItem);
 int16_t MakeClassMediaFolders(FileList& opened, const ListRecord& classRecord, const QString& classText);
 int16_t MakeSubjectFolder(FileList& opened, const SubjectListRecord& subjectRecord, const QString& classItem);
 // subjects: the class's subject list, whose Folder is the class set folder.

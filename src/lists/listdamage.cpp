@@ -12,7 +12,14 @@ using namespace plat;
 
 QString ListPathRefusal(const QString& path) {
     const HostPath hp = resolve(trimBlanks(path));
-    return hp.ok ? QString() : hp.error;
+    if (!hp.ok) return hp.error;
+    return windowsNames(notAFileReason(hp.path));
+}
+
+QString ListWriteError(const QString& file, const QString& why) {
+    const QString said = windowsNames(why);
+    const QString name = trimBlanks(file);
+    return said.contains(name, Qt::CaseInsensitive) ? said : QStringLiteral("%1 could not be written: %2").arg(name, said);
 }
 
 QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
@@ -26,8 +33,9 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
     // as every reader of a counted file takes it, never damage.
     bool counted = false;
     if (shape.sizeCounted) {
-        if (const HeaderRead head = readHeader(f, kCountedListHeader); !head.ok()) return head.damage();
-        counted = true;
+        const HeaderRead head = readHeader(f, kCountedListHeader);
+        if (head.ok()) counted = true;
+        else if (!shape.headerSaidByReader) return head.damage();
     }
     if (f.size() == 0) return QStringLiteral("Damaged: %1 is empty (0 bytes)").arg(file);
     if (QString cut = f.cutDamage(); !cut.isEmpty() && !counted) return cut;

@@ -14,14 +14,22 @@
 #include <functional>
 
 // Why the list path can't be used at all (a link that leads out of its drive, a path that leaves
-// it), naming the file; empty when it can. Such a list is refused as such, never taken as missing.
+// it, a folder, pipe or device standing at its place), naming the file; empty when it can (a
+// file there, or nothing at all). Such a list is refused as such, never taken as missing.
 QString ListPathRefusal(const QString& path);
+// A list write's failure with the file it was written into: the system's words alone ("No such
+// file or directory") name none. `why` as the writer gave it; host paths become Windows paths.
+QString ListWriteError(const QString& file, const QString& why);
 // What a list file must hold to be whole: records 1..rows, each holding its own row number, and,
 // where record 1's list size counts the file's records (the lists sets are added to), a header
-// that kCountedListHeader's reader finds sound: a size of 1 to the records held.
+// that kCountedListHeader's reader finds sound: a size of 1 to the records held. Under a sound
+// count a part of a record past the counted ones is another copy's add under way, no damage.
 struct ListShape {
     int rows = 0;
     bool sizeCounted = false;
+    // The header's own damage is said by the reader that lists the names (ItemsInUse); only
+    // the rest (empty, cut) is named here.
+    bool headerSaidByReader = false;
 };
 // Record 1 of a list sets are added to holds its own row number (1) and the list's size: the
 // records the file holds, the sets after row 52 among them.

@@ -38,7 +38,7 @@ public:
         return R::decode(b);
     }
     void write(Unshown why, int64_t n, const R& r) {
-        if (n < 1 || !m_f.write(why, n, r.encode())) fail(m_f.error());
+        if (n < 1 || !m_f.write(why, n, r.encode())) fail(ListWriteError(m_f.name(), m_f.error()));
     }
     // Held until the file closes: another copy adding to the list waits.
     void lock() {
@@ -95,7 +95,7 @@ template <class R, class F> std::optional<R> updateAfresh(ListFile<R>& f, int64_
         }
         if (rf.write(Unshown::Afresh, n, fresh.encode())) out = fresh;
     }
-    const QString why = out ? QString() : rf.error();
+    const QString why = out ? QString() : ListWriteError(rf.name(), rf.error());
     rf.unlock();
     if (!why.isEmpty()) say(QStringLiteral("List Not Saved: %1").arg(why));
     return out;
@@ -108,7 +108,9 @@ struct Target {
     ClassPlace cls;
     std::optional<FileInfo> list;
 
-    bool listThere() const { return list && !FileMissing(list->FullPath); }
+    bool listThere() const { return list && refusal().isEmpty() && !FileMissing(list->FullPath); }
+    // A folder, pipe or link out of the drive at the list's place: no missing list, said as itself.
+    QString refusal() const { return list ? ListPathRefusal(list->FullPath) : QString(); }
 };
 
 Target targetOf(int level, const BookPath& path) {
@@ -236,7 +238,16 @@ int16_t reAdd(AppContext& ctx, int level, int16_t r, int16_t& refused, const Boo
                 if (rec.ParentRow != r || rec.Selected != 0) return;
                 QString item = nameOf(rec);
                 NumberedItem(item, rec.SetNo);
-                if (askYesNo(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
+                QString question = QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?");
+                // A class left out of use for want of its folders (its add could not make them):
+                // taking it back is the mend, and is asked as such.
+                if constexpr (std::is_same_v<R, ListRecord>) {
+                    if (const QString missing = MissingClassFolder(rec); !missing.isEmpty())
+                        question = QStringLiteral("%1 is out of use without its folder %2. Do You Want To Make Its Folders "
+                                                  "And Add It?")
+                                       .arg(item, missing);
+                }
+                if (askYesNo(question)) {
                     // Asked with the list free; the record is taken afresh under the lock.
                     const std::optional<R> now = updateAfresh(f, n, [r](R& fresh) {
                         if (fresh.ParentRow != r) return false;
@@ -267,6 +278,10 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
     if (level == kClasses) how = trap::box(QStringLiteral("Can not Update Classes Data"));
     if (level == kMenus) how = trap::box(QStringLiteral("MenuNotResponding"));
     return Trapped(levelOf(level).locEntry, how, [&]() -> int16_t {
+        if (const QString refused = t.refusal(); !refused.isEmpty()) {
+            say(refused + QStringLiteral(": nothing was added"));
+            return 1;
+        }
         if (!t.listThere()) {
             switch (level) {
             case kClasses:
@@ -331,7 +346,7 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 RecordFile& rf = f.file();
                 const int64_t length = rf.size();
                 const auto undo = [&](bool ownWritten) -> int16_t {
-                    why = QStringLiteral("List Not Saved: %1").arg(rf.error());
+                    why = QStringLiteral("List Not Saved: %1").arg(ListWriteError(rf.name(), rf.error()));
                     rf.restore(Unshown::Undo, length, ownWritten ? r : 0, ownBefore);
                     undone = true;
                     return 1;
@@ -449,6 +464,10 @@ int16_t add(AppContext& ctx, int level, int16_t r, const QString& rowName, int16
 void removeSets(AppContext& ctx, int level, int16_t r, const BookPath& path) {
     Trapped(levelOf(level).locRemove, trap::silent(), [&]() -> int16_t {
         const Target t = targetOf(level, path);
+        if (const QString refused = t.refusal(); !refused.isEmpty()) {
+            say(refused + QStringLiteral(": nothing was removed"));
+            return 0;
+        }
         if (!t.listThere()) {
             switch (level) {
             case kClasses: say(QStringLiteral("Classes List Not Found.Make Default File")); break;

@@ -3,6 +3,7 @@
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "lists/listdamage.h"
 #include "lists/listpaths.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
@@ -26,6 +27,11 @@ constexpr bool kDefaultRowsUnderNoCount = true, kNothingUnderNoCount = false;
 // The slot walk: each default row in use, then its further sets in use.
 int16_t fill(FileList& opened, const FileAidTable& aid, const std::optional<FileInfo>& list, ListLayout layout,
              bool defaultsUnderNoCount, PaperChainView& menu, PaperChainView::Box box) {
+    // A folder, pipe or link out of the drive at the list's place is no missing list: said, naming it.
+    if (const QString refused = list ? ListPathRefusal(list->FullPath) : QString(); !refused.isEmpty()) {
+        say(QStringLiteral("List not readable: ") + refused);
+        return 1;
+    }
     if (!list || FileMissing(list->FullPath)) return 0;
     AddToFileList(opened, list->FullPath);
     QStringList items;

@@ -4,6 +4,7 @@
 #include "m1304orv.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
+#include "lists/listdamage.h"
 #include "lists/itemtext.h"
 #include "lists/listpaths.h"
 #include "lists/listrecords.h"
@@ -35,8 +36,14 @@ struct ListSource {
     const char* failure;  // the box shown when the list cannot be read; none for nullptr
 };
 
-// The loaders' one procedure: a missing list adds nothing and says nothing.
+// The loaders' one procedure: a missing list adds nothing and says nothing; a folder, pipe or
+// link out of the drive at its place is no missing list and is said, naming it.
 int16_t loadList(FileList& opened, const FileAidTable& aid, const ListSource& src, const AddItem& add) {
+    if (const QString refused = ListPathRefusal(src.path); !refused.isEmpty()) {
+        // Said alike by the lists of one file, so that a window's opening says it once.
+        say(QStringLiteral("List not readable: ") + refused);
+        return 1;
+    }
     if (FileMissing(src.path)) return 0;
     FileInfo noted;
     noted.FullPath = src.path;

@@ -38,10 +38,19 @@ bool isPlaceholder(const QString& entry) {
 
 void append(UploadForm& f, const QString& line) { f.setEditor(rtrimBlanks(f.txtmsg) + line + kCrLf); }
 
+// What the listing of a file that can't be listed says, in a box with its cause and the file.
+QString notListed(bool clips) { return clips ? QStringLiteral("QVX File Not Listed") : QStringLiteral("Symbol File Not Listed"); }
+
 // The list of a file into the editor; a missing file is made with its first entry.
 int16_t listFile(UploadForm& f, const QString& path, const QString& firstCode, const QString& firstName, bool placeholder) {
     MessageRecord m;
     return Trapped(m, placeholder ? "1205:01" : "1205:02", trap::message(), [&]() -> int16_t {
+        // A folder, pipe or link out of the drive at its place is neither listed nor made: said
+        // where it stays in sight until answered, never in passing.
+        if (const QString refused = ListPathRefusal(path); !refused.isEmpty()) {
+            trap::sayLogged(notListed(placeholder), refused);
+            return 1;
+        }
         M first;
         first.EntryNo = 1;
         first.EntryTotal = 1;
@@ -50,8 +59,8 @@ int16_t listFile(UploadForm& f, const QString& path, const QString& firstCode, c
         std::vector<M> entries;
         QString damage, error;
         if (!ListMediaIndexFile(path, first, entries, damage, error)) {
-            m.MessageText = error;
-            fail();
+            trap::sayLogged(notListed(placeholder), error);
+            return 1;
         }
         if (!damage.isEmpty()) say(damage);
         const int32_t count = int32_t(entries.size());
@@ -89,6 +98,12 @@ int16_t addEntry(MediaIndexRecord& r, const QString& path, bool clips) {
 int16_t copyFile(const QString& source, const QString& target, bool restoring) {
     MessageRecord m;
     return Trapped(m, restoring ? "1205:07" : "1205:08", trap::message(), [&]() -> int16_t {
+        // Neither file is read or written where a folder, pipe or link out of the drive stands.
+        for (const QString& file : {source, target})
+            if (const QString refused = ListPathRefusal(file); !refused.isEmpty()) {
+                trap::sayLogged(refused + QStringLiteral(": nothing was copied"));
+                return 1;
+            }
         if (FileMissing(source) != 0) {
             m.MessageText = source + QStringLiteral(" Not Found: nothing was copied");
             fail();
@@ -259,6 +274,10 @@ int16_t WriteMediaBlock(UploadForm& f, const FileAidTable& aid, int16_t kind, co
     const int old = f.toPage;
     const qsizetype kept = std::min<qsizetype>(old, entries.size());
     if (refuseEntries(block, old + 1, kept)) return 1;
+    if (const QString refused = ListPathRefusal(path); !refused.isEmpty()) {
+        say(refused + QStringLiteral(": nothing was written"));
+        return 1;
+    }
     // A damaged list takes no entry; the list in the editor may replace it whole, its old
     // bytes kept in a copy beside it.
     if (const QString damage = damageOf(path); !damage.isEmpty()) {

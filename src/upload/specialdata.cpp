@@ -386,7 +386,13 @@ int16_t ShowSpecialBlock(UploadForm& f, const FileAidTable& aid, int16_t kind) {
     case skSymbols: listed = ListSymbols(f); break;
     default: listed = ListActivityCodes(f); break;
     }
-    if (listed != 0) return 1;
+    if (listed != 0) {
+        // Said by the listing, with its cause: no half block (a start and caption line with no
+        // entries and no end) is left to be uploaded.
+        f.setEditor(QString());
+        f.settled();
+        return 1;
+    }
     f.setEditor((media ? rtrimBlanks(f.txtmsg) : f.txtmsg) + SpecialEndLine(kind) + kCrLf);
     // A list made by its listing (a missing clips file) is shown as made.
     if (shown.isEmpty()) shown = readRun(place.path, place.recordLength, place.first, place.count);

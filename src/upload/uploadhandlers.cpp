@@ -305,6 +305,14 @@ void UploadHandlers::openBlock(const QString& item) {
     f.mark(item, true);
 }
 
+bool UploadHandlers::showBlock(int16_t kind, const QString& item) {
+    openBlock(item);
+    if (ShowSpecialBlock(f, m_ctx.fileAidTable(), kind) == 0) return true;
+    // Nothing of it is in the editor: its upload is not on offer.
+    closeBlocks();
+    return false;
+}
+
 void UploadHandlers::closeBlocks() {
     for (const char* mark : kOpenMarks) f.mark(QString::fromLatin1(mark), false);
 }
@@ -373,8 +381,7 @@ void UploadHandlers::mnusft1_Click(int index) {
     Trapped(m, "1203:01", trap::message(), [&]() -> int16_t {
         const QString open = QStringLiteral("mnusft1(1)");
         if (index == 1) {
-            openBlock(open);
-            if (ShowSpecialBlock(f, m_ctx.fileAidTable(), skClasses) != 0) return 1;
+            if (!showBlock(skClasses, open)) return 1;
         } else if (blockOpen(open, QStringLiteral("SpecialData > Classes > Open Classes"))) {
             uploadBlock(skClasses, open);
         }
@@ -388,8 +395,7 @@ void UploadHandlers::mnusft2_Click(int index) {
     Trapped(m, "1203:02", trap::message(), [&]() -> int16_t {
         const QString open = QStringLiteral("mnusft2(1)");
         if (index == 1) {
-            openBlock(open);
-            if (ShowSpecialBlock(f, m_ctx.fileAidTable(), skSubjects) != 0) return 1;
+            if (!showBlock(skSubjects, open)) return 1;
         } else if (blockOpen(open, QStringLiteral("SpecialData > Subjects > Open Subjects"))) {
             uploadBlock(skSubjects, open);
         }
@@ -404,8 +410,7 @@ void UploadHandlers::mediaMenu(int16_t kind, int index) {
         const QString open = QString::fromLatin1(kind == skClips ? "mnusft3(1)" : "mnusft4(1)");
         f.blockKind = kind;
         if (index == 1) {
-            openBlock(open);
-            if (ShowSpecialBlock(f, m_ctx.fileAidTable(), kind) != 0) return 1;
+            if (!showBlock(kind, open)) return 1;
         } else if (index == 2) {
             if (!blockOpen(open, kind == skClips ? QStringLiteral("SpecialData > QVX File > Open QVX File")
                                                  : QStringLiteral("SpecialData > Symbols > Open Sybols")))
@@ -432,8 +437,7 @@ void UploadHandlers::mnusft5_Click(int index) {
         f.blockKind = skActivityCodes;
         const QString open = QStringLiteral("mnusft5(1)");
         if (index == 1) {
-            openBlock(open);
-            ShowSpecialBlock(f, m_ctx.fileAidTable(), skActivityCodes);
+            showBlock(skActivityCodes, open);
         } else if (index == 2 && blockOpen(open, QStringLiteral("SpecialData > ActivityCodes > Open ActivityCodes"))) {
             f.txtmsg = ltrimBlanks(f.txtmsg);
             uploadBlock(skActivityCodes, open);

@@ -60,6 +60,9 @@ private:
                      const QString& savedText);
     // Opening a block: its mark alone among the blocks' marks, the editor holding the block.
     void openBlock(const QString& item);
+    // A special-data block opened and shown whole; one that can't be listed (said why) leaves no
+    // block open and an empty editor. False then.
+    bool showBlock(int16_t kind, const QString& item);
     // Pages put into the editor: no block is open, so no block's upload takes their text.
     void closeBlocks();
     // A class or subject chosen: the pages, days or papers of the one before leave the editor

@@ -3,6 +3,7 @@
 #include "books/booklists.h"
 #include "lists/itemtext.h"
 #include "lists/listedit.h"
+#include "othercopy.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
 
@@ -195,6 +196,41 @@ TEST_F(BookListsTest, ADamagedClassListIsNamedWithItsCause) {
         EXPECT_EQ(dialogs->messages(), QStringList{c.said.arg(kClassList)});
         EXPECT_TRUE(box.list.isEmpty());
     }
+}
+
+// Another copy adding a further set of 1st Class holds the class list's lock and has written the
+// first 40 bytes of its record past the 52 counted: the boxes list what the list held, saying
+// nothing; once the add is done, its set is listed too. A class list cut where record 1 counts
+// the cut record is damage still.
+TEST_F(BookListsTest, AListReadWhileAnotherCopyAddsToItShowsWhatWasThere) {
+    classInUse();
+    QByteArray set2 = record(kClassList, 100, 6);
+    putI16(set2, ListHead::oRow, 53);
+    putI16(set2, ListHead::oSetNo, 2);
+    // The add's last writes: its row counting two sets, record 1 counting 53 records.
+    QByteArray two(2, '\0'), count(2, '\0');
+    putI16(two, 0, 2);
+    putI16(count, 0, 53);
+    AddUnderWay other;
+    ASSERT_TRUE(other.start(host(kClassList), set2, 40));
+    dialogs->asked.clear();
+    FakeBox box(false);
+    EXPECT_EQ(FillClassCombo(context->fileList(), context->fileAidTable(), box), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(box.list, QStringList{class6()});
+    other.finish({{5 * 100 + ListRecord::oNumSets, two}, {ListHead::oListSize, count}});
+    box.clear();
+    FillClassCombo(context->fileList(), context->fileAidTable(), box);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(box.list, (QStringList{class6(), item(2, "1st Class", 6)}));
+
+    // Record 1 counting the record cut: damage, named.
+    writeFile(kClassList, fileBytes(kClassList).left(52 * 100 + 40));
+    box.clear();
+    FillClassCombo(context->fileList(), context->fileAidTable(), box);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("ClassListNotFound: List not readable: Damaged: %1 ends inside record 53").arg(kClassList)});
+    EXPECT_TRUE(box.list.isEmpty());
 }
 
 // A lesson title's length file zeroed or cut, or a title file shorter than its length says, is

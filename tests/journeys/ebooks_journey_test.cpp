@@ -5,6 +5,7 @@
 #include "lists/bookpath.h"
 #include "lists/listedit.h"
 #include "lists/itemtext.h"
+#include "lists/listrecords.h"
 #include "listsupport.h"
 #include "media/mformatlists.h"
 #include "platform/recordfile.h"
@@ -14,7 +15,11 @@
 #include "othercopy.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
+#include <functional>
 #include <map>
 
 using namespace plat;
@@ -651,4 +656,140 @@ TEST_F(ListsAgainJourney, FormatsHelpListsAnotherCopysNewFormat) {
     choose(QStringLiteral("Formats"), QStringLiteral(".bmp"));
     EXPECT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".bmp"));
     EXPECT_EQ(dialogs->messages(), QStringList());
+}
+
+namespace {
+// The class list as CLASSES MENU first makes it, and the program on HOME again.
+class ClassListJourney : public ListsAgainJourney {
+protected:
+    static constexpr const char* kClassList = "C:\\quenbar\\dba\\fat\\classv1.dat";
+    void makeTheClassList() {
+        ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+        choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+        ASSERT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+        closeWindow(QStringLiteral("CLASSES MENU"));
+        closeWindow(QStringLiteral("E-BOOKS"));
+        ASSERT_EQ(fileBytes(QString::fromLatin1(kClassList)).size(), 5200);
+    }
+    QWidget* openEBooksFromHome() {
+        bringToFront(QStringLiteral("HOME"));
+        click(QStringLiteral("E-BOOKS"));
+        return waitForWindow(QStringLiteral("E-BOOKS"));
+    }
+};
+} // namespace
+
+// Another copy adding a second set of 1st Class holds the class list and has written 40 bytes of
+// its record: E-BOOKS opens saying nothing, its Class box listing what the list held; once the
+// add is done, coming back lists the new set too.
+TEST_F(ClassListJourney, EBooksOpenedWhileAnotherCopyAddsAClassListsWhatWasThere) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    addFromList(QStringLiteral("CLASSES MENU"), QStringLiteral("1st Class"));
+    closeWindow(QStringLiteral("E-BOOKS"));
+    const QString list = QString::fromLatin1(kClassList);
+    QByteArray set2 = fileBytes(list).mid(5 * 100, 100);
+    putI16(set2, ListHead::oRow, 53);
+    putI16(set2, ListHead::oSetNo, 2);
+    QByteArray two(2, '\0'), count(2, '\0');
+    putI16(two, 0, 2);
+    putI16(count, 0, 53);
+    AddUnderWay other;
+    ASSERT_TRUE(other.start(host(list), set2, 40));
+
+    dialogs->asked.clear();
+    ASSERT_NE(openEBooksFromHome(), nullptr);
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    const QStringList first = entries(QStringLiteral("Class"));
+    ASSERT_EQ(first.size(), 2) << first.join(u'|').toStdString();
+    EXPECT_TRUE(listed(first, QStringLiteral("1. 1st Class") + QString(70, u' ') + QStringLiteral("6")));
+
+    other.finish({{5 * 100 + ListRecord::oNumSets, two}, {ListHead::oListSize, count}});
+    ASSERT_NE(comeBackTo(QStringLiteral("E-BOOKS")), nullptr);
+    const QStringList after = entries(QStringLiteral("Class"));
+    EXPECT_TRUE(listed(after, QStringLiteral("2. 1st Class") + QString(70, u' ') + QStringLiteral("6"))) << after.join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messages(), QStringList());
+}
+
+// A folder, or a link out of the drive, where the class list should be: E-BOOKS says so as it
+// opens, naming the file, and its Class box offers only Add/Remove, whose CLASSES MENU says the same.
+TEST_F(ClassListJourney, AFolderOrALinkOutAtTheClassListsPlaceIsSaidAsEBooksOpens) {
+    makeTheClassList();
+    const QString list = QString::fromLatin1(kClassList);
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const struct {
+        const char* name;
+        std::function<bool()> put;
+        QString said;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(host(list)); }, QStringLiteral("A folder stands at ") + list},
+        {"a link", [&] { return QFile::link(outside.filePath(QStringLiteral("classv1.dat")), host(list)); },
+         QStringLiteral("The path leads outside its drive: ") + list},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(host(list));
+        QDir(host(list)).removeRecursively();
+        ASSERT_TRUE(c.put());
+        dialogs->asked.clear();
+        ASSERT_NE(openEBooksFromHome(), nullptr);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("ClassListNotFound: List not readable: ") + c.said});
+        EXPECT_EQ(entries(QStringLiteral("Class")), QStringList{QStringLiteral("Add/Remove")});
+        dialogs->asked.clear();
+        choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+        ASSERT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+        EXPECT_EQ(dialogs->messages(), QStringList{c.said});
+        closeWindow(QStringLiteral("CLASSES MENU"));
+        closeWindow(QStringLiteral("E-BOOKS"));
+        EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("classv1.dat"))));
+    }
+}
+
+// The program ended while it put 1st Class in use, before its first folder: the class is listed; choosing it names the missing folder and the way on, and so does its
+// SUBJECTS MENU, which writes nothing. ADD on its row makes the folders, and the class then lists
+// and copies its subjects as any class does.
+TEST_F(ClassListJourney, AClassWithoutItsFoldersSaysSoAndItsAddMakesThem) {
+    makeTheClassList();
+    const QString list = QString::fromLatin1(kClassList);
+    QByteArray bytes = fileBytes(list);
+    putI16(bytes, 5 * 100 + ListHead::oSelected, 1);
+    putI16(bytes, 5 * 100 + ListHead::oSetNo, 1);
+    putI16(bytes, 5 * 100 + ListRecord::oNumSets, 1);
+    writeFile(list, bytes);
+    const QString folder = QStringLiteral("C:\\quenbar\\dba\\cls\\c01");
+    ASSERT_FALSE(QFileInfo::exists(host(folder)));
+
+    ASSERT_NE(openEBooksFromHome(), nullptr);
+    const QString class6 = QStringLiteral("1. 1st Class");
+    const QString said = class6 + QStringLiteral(" is in use without its folder ") + folder +
+                         QStringLiteral(": its subjects, lessons and books can't be listed or saved. To make its missing "
+                                        "folders, choose Add/Remove in the Class box, click 1st Class and ADD.");
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), class6);
+    EXPECT_EQ(dialogs->messages(), QStringList{said});
+    dialogs->asked.clear();
+    choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove"));
+    ASSERT_NE(waitForWindow(QStringLiteral("SUBJECTS MENU")), nullptr);
+    EXPECT_EQ(dialogs->messages(), QStringList{said});
+    EXPECT_FALSE(QFileInfo::exists(host(folder)));
+    closeWindow(QStringLiteral("SUBJECTS MENU"));
+
+    bringToFront(QStringLiteral("E-BOOKS"));
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    ASSERT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+    click(QStringLiteral("1st Class"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ADD / REMOVE")), nullptr);
+    click(QStringLiteral("Add"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("1st Class: Its Missing Folders Are Made")});
+    EXPECT_TRUE(QFileInfo(host(folder + QStringLiteral("\\01c01"))).isDir());
+
+    bringToFront(QStringLiteral("E-BOOKS"));
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), class6);
+    choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove"));
+    ASSERT_NE(waitForWindow(QStringLiteral("SUBJECTS MENU")), nullptr);
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    EXPECT_TRUE(tabTo(QStringLiteral("English"))) << "focus stayed on " << focusedName().toStdString();
 }

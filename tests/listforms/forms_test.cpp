@@ -316,8 +316,8 @@ TEST_F(ListFormsTest, AddFromThePopUpPutsTheClassInUse) {
 }
 
 // A class is in use with all its folders or not at all: a folder that can't be made is said,
-// naming it, and the class stays out of the Class box; the next ADD offers it as an old set and
-// makes what was missing.
+// naming it, and the class stays out of the Class box; the next ADD offers to make its folders and
+// put it back in use, and makes what was missing.
 TEST_F(ListFormsTest, AClassWhoseFoldersCantBeMadeIsNotAddedAndTheNextAddMakesItWhole) {
     makeClassList();
     books->cls.addItem(kAddRemove);
@@ -342,7 +342,9 @@ TEST_F(ListFormsTest, AClassWhoseFoldersCantBeMadeIsNotAddedAndTheNextAddMakesIt
     dialogs->answer(vbYes);
     click(pop->lbl1[0]);
     processEvents();
-    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add Old : 1. 1st Class?"});
+    // Taking it back is the mend of its folders, and is asked as such.
+    EXPECT_EQ(dialogs->messages(), QStringList{"1. 1st Class is out of use without its folder " + classFolder +
+                                               ". Do You Want To Make Its Folders And Add It?"});
     EXPECT_EQ(getI16(record(kClassList, 100, 6), 48), 1);
     EXPECT_TRUE(isDir(classSet(1)));
     EXPECT_TRUE(isDir(classFolder + QStringLiteral("\\qahdgs")));
@@ -544,6 +546,9 @@ TEST_F(ListFormsTest, SubjectsMenuOnAFullDiskSaysSoOnce) {
     setFreeDiskBytes(-1);
     ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
     EXPECT_TRUE(dialogs->messages()[0].contains("No space left on device")) << dialogs->messages()[0].toStdString();
+    // The system's words name no file: the box names the list that was not written.
+    EXPECT_TRUE(dialogs->messages()[0].contains(subjectList() + " could not be written", Qt::CaseInsensitive))
+        << dialogs->messages()[0].toStdString();
 }
 
 // The pop-up is a window of the list form it was opened from: the window manager keeps it above

@@ -194,6 +194,44 @@ TEST_F(ClassEditTest, WhatStopsOneMoreSetIsSaidWithTheListLetGo) {
     }
 }
 
+// A class list write the disk can't take, in every way the list is written (an Add, one more
+// set, an old set taken back, a Remove): each box that gives the system's words names the list
+// with them, and the list is as it was.
+TEST_F(ClassEditTest, AListWriteTheDiskCantTakeNamesTheList) {
+    const auto removeAll = [&] {
+        dialogs->answer(vbYes);
+        RemoveClass(*context, 6, "1st Class");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> before, act;
+    } cases[] = {
+        {"an add", [] {}, [&] { addClass(); }},
+        {"one more set", [&] { addClass(); }, [&] { dialogs->answer(vbYes); addClass(); }},
+        {"an old set taken back", [&] { addClass(); removeAll(); }, [&] { dialogs->answer(vbYes); addClass(); }},
+        {"a remove", [&] { addClass(); }, removeAll},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeClassList();
+        books->cls.list = QStringList{kAddRemove};
+        c.before();
+        const QByteArray before = fileBytes(kClassList);
+        dialogs->asked.clear();
+        setFreeDiskBytes(0);
+        c.act();
+        setFreeDiskBytes(-1);
+        int full = 0;
+        for (const QString& m : dialogs->messages()) {
+            if (!m.contains("No space left on device")) continue;
+            ++full;
+            EXPECT_TRUE(m.contains(QString::fromLatin1(kClassList) + " could not be written", Qt::CaseInsensitive)) << m.toStdString();
+        }
+        EXPECT_GE(full, 1) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(fileBytes(kClassList), before);
+    }
+}
+
 // A list cut at a whole record (rows past the cut lost) takes no Add, of a row or of one more
 // set: the damage is said naming the file, and the list is left for its form's Save to mend.
 TEST_F(ClassEditTest, AListCutAtAWholeRecordTakesNoAdd) {

@@ -14,6 +14,10 @@
 #include "lists/defaultlists.h"
 #include "lists/listedit.h"
 #include "lists/classtree.h"
+#include "lists/listio.h"
+#include "papers/paperlists.h"
+#include "teaching/mcom1304.h"
+#include "upload/specialdata.h"
 #include "papers/headingfiles.h"
 #include "papers/paperfiles.h"
 #include "platform/drivepaths.h"
@@ -911,7 +915,7 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
              dialogs->answer(6);  // Yes: one more set
              return AddClass(*context, 6, QStringLiteral("1st Class"), 0);
          },
-         "List Not Saved: No space left on device"},
+         "List Not Saved: C:\\quenbar\\dba\\fat\\classv1.dat could not be written: No space left on device"},
         {"SaveQuestionRecord", questionIndex(), QuestionIndexRecord::kLength, [this] { return questions(3); },
          [this] {
              FileInfo fi;
@@ -1089,4 +1093,118 @@ TEST_F(FileFaultsTest, APageAddThroughALinkOutOfTheDriveSaysWhy) {
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll(), theirs);
     QFile::remove(host(kBook));
+}
+
+// A folder, a pipe or a link out of the drive where a list should be: wherever the list is read
+// (the boxes that list it, its own form, its Add and Remove, the upload's listing, upload and
+// backup), what stands there is said in a box naming the file, never taken for a list missing or
+// empty; nothing is made or written in its place, and the upload's editor is left with no half
+// block to upload.
+TEST_F(FileFaultsTest, AFolderPipeOrLinkAtAListsPlaceIsSaidWhereverTheListIsRead) {
+    const QString classes = QString::fromLatin1(kClassList);
+    FileInfo subjects;
+    subjects.FullPath = subjectList();
+    subjects.RecordLength = ListRecord::kLength;
+    FileInfo lessons = subjects, menus = subjects, languages = subjects;
+    lessons.FullPath = lessonList();
+    menus.FullPath = menuList();
+    languages.FullPath = QString::fromLatin1(lang::kFile);
+    const auto upload = [this](int16_t kind) {
+        UploadForm form;
+        form.setEditor(QStringLiteral("typed before"));
+        ShowSpecialBlock(form, context->fileAidTable(), kind);
+        return form.txtmsg;
+    };
+    const struct {
+        const char* name;
+        QString file;
+        std::function<QString()> run;  // what the editor holds after it, for the upload's listing
+    } rows[] = {
+        {"E-BOOKS' class box", classes, [this] { FakeBox box; FillClassCombo(context->fileList(), context->fileAidTable(), box); return QString(); }},
+        {"E-BOOKS' subject box", subjectList(), [this] { FakeBox box; FillSubjectCombo(context->fileList(), context->fileAidTable(), class6(), box); return QString(); }},
+        {"E-BOOKS' lesson box", lessonList(), [this] { FakeBox box; FillLessonCombo(context->fileList(), context->fileAidTable(), class6(), english(), box); return QString(); }},
+        {"E-BOOKS' menu box", menuList(), [this] { FakeBox box; FillMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), box); return QString(); }},
+        {"TAVRIN's class box", classes, [this] { LoadTeachClassCombo(context->fileList(), context->fileAidTable(), [](const QString&) {}); return QString(); }},
+        {"TAVRIN TIME TABLE's subject box", subjectList(), [this] { LoadSubjectCombo(context->fileList(), context->fileAidTable(), class6(), [](const QString&) {}); return QString(); }},
+        {"the exam papers' class box", classes, [this] { FakeChain chain; ListClasses(context->fileList(), context->fileAidTable(), chain); return QString(); }},
+        {"CLASSES MENU", classes, [] { FakeRows form; LoadClassList(form); return QString(); }},
+        {"SUBJECTS MENU", subjectList(), [subjects]() mutable { FakeRows form; ShowClassSubjects(subjects, form); return QString(); }},
+        {"LESSONS MENU", lessonList(), [lessons]() mutable { FakeRows form; LoadLessonList(lessons, form); return QString(); }},
+        {"MENU", menuList(), [menus]() mutable { FakeRows form; LoadMenuList(menus, form); return QString(); }},
+        {"a class's Add", classes, [this] {
+             int16_t refused = 0;
+             if (ReAddClass(*context, 7, refused) != 0) AddClass(*context, 7, QStringLiteral("2nd Class"), refused);
+             return QString();
+         }},
+        {"a class's Remove", classes, [this] { RemoveClass(*context, 6, class6()); return QString(); }},
+        {"a subject's Add", subjectList(), [this] {
+             FakeRows form;
+             form.captions[2] = QStringLiteral("Hindi");
+             int16_t refused = 0;
+             if (ReAddSubject(*context, 2, refused, path()) != 0) AddSubject(*context, 2, refused, path(), form);
+             return QString();
+         }},
+        {"LANGUAGES MENU", QString::fromLatin1(lang::kFile), [languages]() mutable { FakeRows form; LoadLanguages(languages, form); return QString(); }},
+        {"UPLOAD DATA's symbols", kSymbols, [=] { return upload(skSymbols); }},
+        {"UPLOAD DATA's common clips", kClips, [=] { return upload(skClips); }},
+        {"the symbols' upload", kSymbols, [this] {
+             UploadForm form;
+             SpecialBlock block;
+             block.entries = {QStringLiteral("01.-dot")};
+             block.lines = {3};
+             WriteMediaBlock(form, context->fileAidTable(), skSymbols, block);
+             return QString();
+         }},
+        {"the symbols' backup", kSymbols, [] { UploadForm form; form.blockKind = skSymbols; BackupMediaFile(form); return QString(); }},
+    };
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString outsideFile = outside.filePath(QStringLiteral("theirs.dat"));
+    const struct {
+        const char* name;
+        std::function<bool(const QString& at)> put;
+        const char* said;
+        std::function<bool(const QString& at)> still;
+    } oddities[] = {
+        {"a folder", [](const QString& at) { return QDir().mkdir(at); }, "A folder stands at ",
+         [](const QString& at) { return QFileInfo(at).isDir(); }},
+        {"a pipe", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0644) == 0; }, "A pipe stands at ",
+         [](const QString& at) {
+             struct stat st {};
+             return ::lstat(QFile::encodeName(at).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+        {"a link out of the drive", [&](const QString& at) { return QFile::link(outsideFile, at); },
+         "The path leads outside its drive: ", [](const QString& at) { return QFileInfo(at).isSymLink(); }},
+    };
+    for (const auto& row : rows) {
+        const std::optional<QByteArray> was = exists(row.file) ? std::optional(fileBytes(row.file)) : std::nullopt;
+        for (const auto& odd : oddities) {
+            SCOPED_TRACE(std::string(row.name) + ", " + odd.name);
+            {
+                QFile theirs(outsideFile);
+                ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+                theirs.write("theirs");
+            }
+            const QString at = host(row.file);
+            makeDirs(parentOf(row.file));
+            QFile::remove(at);
+            ASSERT_TRUE(odd.put(at));
+            forget();
+            QString editor;
+            EXPECT_TRUE(doneSoon([&] { editor = row.run(); }, at)) << "waited on the pipe";
+            const QStringList told = dialogs->messages().mid(m_boxes) + popup->shown;
+            const QString expected = QLatin1String(odd.said) + row.file;
+            EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& t) { return t.contains(expected, Qt::CaseInsensitive); }))
+                << told.join(u'|').toStdString();
+            for (const QString& t : told) EXPECT_FALSE(t.contains(QStringLiteral("Not Found"), Qt::CaseInsensitive)) << t.toStdString();
+            EXPECT_TRUE(editor.isEmpty()) << editor.toStdString();
+            EXPECT_TRUE(odd.still(at));
+            QFile theirs(outsideFile);
+            ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+            EXPECT_EQ(theirs.readAll(), QByteArray("theirs"));
+            if (QFileInfo(at).isDir() && !QFileInfo(at).isSymLink()) QDir(at).removeRecursively();
+            else QFile::remove(at);
+        }
+        if (was) writeFile(row.file, *was);
+    }
 }

@@ -1071,3 +1071,63 @@ TEST_F(HeaderDamageTable, EveryReaderDamagedEveryWayIsSaidInABoxAndKept) {
 }
 
 } // namespace headerdamage
+
+namespace headerdamage {
+
+// Each run of a list reader, with what it told: the boxes and pop-ups since `from`, and its result.
+QStringList toldSince(const ScriptedDialogs& dialogs, qsizetype from, const PopupRecorder& popup, const QString& result) {
+    return dialogs.messages().mid(from) + popup.shown + QStringList{result};
+}
+
+// Another copy adding a set to a list holds the list's lock and has written the first 40 bytes of
+// its record after the records counted. Every reader of the lists sets are added to (the table's
+// rows, found from the code) reads the records counted, or waits for the lock as every add does
+// and reads the add finished: none calls the list damaged or unreadable, and none asks.
+TEST_F(HeaderDamageTable, EveryListReaderReadsAroundAnotherCopysAddUnderWay) {
+    const std::vector<Row> kinds = rows();
+    QMap<HeaderKind, QByteArray> soundOf;
+    for (const Row& row : kinds) {
+        QFile::remove(host(row.file));
+        soundOf[row.kind] = row.sound();
+    }
+    const int len = kCountedListHeader.recordLength;
+    int run = 0;
+    for (const Reader& reader : readers()) {
+        if (reader.kind != HeaderKind::CountedList) continue;
+        QStringList names;
+        for (const char* n : reader.names) names << QString::fromLatin1(n);
+        SCOPED_TRACE(names.join(u'/').toStdString());
+        ++run;
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const Row& r) { return r.kind == reader.kind; });
+        ASSERT_NE(kind, kinds.end());
+        for (const Row& row : kinds) writeFile(row.file, soundOf.value(row.kind));
+        const QString file = reader.file.isEmpty() ? kind->file : reader.file;
+        const QByteArray sound = reader.sound ? reader.sound() : soundOf.value(reader.kind);
+        writeFile(file, sound);
+        soundNow = sound;
+        // The other copy's new set: a further set of the list's last row, numbered as an add numbers it.
+        const int16_t c = int16_t(sound.size() / len + 1);
+        QByteArray added = sound.right(len);
+        putI16(added, ListHead::oRow, c);
+        QByteArray count(2, '\0');
+        putI16(count, 0, c);
+        AddUnderWay other;
+        ASSERT_TRUE(other.start(host(file), added, 40));
+        const LockWaitWatch finishes([&](bool waiting) {
+            if (waiting) other.finish({{ListHead::oListSize, count}});
+        });
+        const qsizetype from = dialogs->messages().size();
+        popup->shown.clear();
+        const QString result = reader.run();
+        other.finish({{ListHead::oListSize, count}});
+        for (const QString& told : toldSince(*dialogs, from, *popup, result)) {
+            EXPECT_FALSE(told.contains(QStringLiteral("Damaged")) || told.contains(QStringLiteral("ends inside")) ||
+                         told.contains(QStringLiteral("not readable")) || told.startsWith(QStringLiteral("listed")))
+                << told.toStdString();
+        }
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    }
+    EXPECT_GE(run, 10);
+}
+
+} // namespace headerdamage
