@@ -3,7 +3,8 @@
 // refused, the day still encodes to its record length, a line taken once changes nothing
 // when taken again, text after a line taken is refused, and each character of a line taken
 // lands in the day: only the fields' "<" and ">" are marks, a header's date (checked against
-// the day in its place by the upload) and a period's two empty fields read by nothing.
+// the day in its place by the upload) and a period's two empty fields read by nothing. A number
+// taken lies in its field's range.
 #include "fuzzcheck.h"
 
 #include "platform/textcodec.h"
@@ -50,6 +51,9 @@ void checkLanded(const DayRecord& d, const QString& line, int16_t index) {
     numberLands(f.value(3), s.SubjectRow);
     numberLands(f.value(4), s.QuestionNo);
     numberLands(f.value(6), s.Minutes);
+    // What TAVRIN TIME TABLE can put there: a subject list's row, a menu's question, a length.
+    if (s.SubjectRow < 0 || s.SubjectRow > 99 || s.QuestionNo < 0 || s.QuestionNo > 999 || s.Minutes < 0)
+        fuzz::fail("a number taken outside its field's range");
 }
 } // namespace
 

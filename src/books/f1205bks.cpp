@@ -178,6 +178,8 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
             rememberChoices();
         });
     }
+    // "Add/Remove" opens its list editor when chosen, not while the arrow keys pass over it.
+    for (QComboBox* box : {cmbclass, cmbsub, cmbuno, cmbmenu}) opensOnlyWhenChosen(box, isAddRemove);
     connect(chkasave, &QCheckBox::clicked, this, &f1205bks::chkasave_Click);
     connect(mnuopenb, &QAction::triggered, this, &f1205bks::mnuopenb_Click);
     connect(mnuopenu, &QAction::triggered, this, &f1205bks::mnuopenu_Click);
@@ -359,7 +361,7 @@ void f1205bks::cmbclass_Click() {
     }
     forgetListed(2);
     if (isAddRemove(cmbclass->currentText())) {
-        Forms::show<f1211cls>(m_ctx);
+        if (!steppedOnto(cmbclass)) Forms::show<f1211cls>(m_ctx);
         return;
     }
     cmbsub->setEnabled(true);
@@ -376,7 +378,7 @@ void f1205bks::cmbsub_Click() {
     }
     forgetListed(3);
     if (isAddRemove(cmbsub->currentText())) {
-        Forms::show<f1214sub>(m_ctx);
+        if (!steppedOnto(cmbsub)) Forms::show<f1214sub>(m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
@@ -479,7 +481,7 @@ void f1205bks::cmbuno_Click() {
     forgetListed(4);
     if (isAddRemove(cmbuno->currentText())) {
         // The lessons are being listed, not one of them chosen: no title is read or made.
-        Forms::show<f1215les>(m_ctx);
+        if (!steppedOnto(cmbuno)) Forms::show<f1215les>(m_ctx);
         return;
     }
     QString title;
@@ -501,7 +503,7 @@ void f1205bks::cmbmenu_Click() {
     SelectionRecord sel;
     GetBookSelection(sel, m_selection);
     if (isAddRemove(sel.Menu)) {
-        Forms::show<f1210mnu>(m_ctx);
+        if (!steppedOnto(cmbmenu)) Forms::show<f1210mnu>(m_ctx);
         return;
     }
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {

@@ -194,7 +194,7 @@ ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRows
 // A name as the list holds it (a heading row's "Class/ExamName") is the list's own.
 bool refuseRowName(const Member& m, int row, const QString& name, const QString& shown) {
     if (RefuseUnstorableText(QStringLiteral("Row %1").arg(row), name)) return true;
-    if (!m.namesFolders || name.isEmpty() || name == shown || (isSafeName(name) && !hasWildcards(name))) return false;
+    if (!m.namesFolders || name.isEmpty() || name == shown || isFolderName(name)) return false;
     say(QStringLiteral("Row %1, \"%2\": the name becomes the name of its folders, which can't hold \\ / : * or ?. "
                        "Nothing was saved.")
             .arg(row)

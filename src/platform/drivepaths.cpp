@@ -123,6 +123,8 @@ bool isSafeName(const QString& name) {
     return !(t.contains(u'\\') || t.contains(u'/') || t.contains(u':') || hasControlCharacters(t));
 }
 
+bool isFolderName(const QString& name) { return isSafeName(name) && !hasWildcards(name); }
+
 QString unsafeNameMessage(const QString& name) {
     return QStringLiteral("The name \"%1\" cannot be used as a folder or file name.").arg(trimBlanks(name));
 }

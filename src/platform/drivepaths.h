@@ -41,6 +41,10 @@ bool hasControlCharacters(const QString& text);
 // no separators, no "." or "..", no drive colon, no control characters, not blank.
 bool isSafeName(const QString& name);
 QString unsafeNameMessage(const QString& name);
+// A name that becomes a folder of the data tree (a class's, subject's or lesson's): a safe name
+// with no * or ? either, which the file look-ups would take as wildcards. The list forms, UPLOAD
+// DATA's subject names and the subject folders' look-up keep to this one rule.
+bool isFolderName(const QString& name);
 
 // "C" or "c:" or "C:\" -> "C:"; empty when it is not a drive letter.
 QString normalDrive(const QString& text);

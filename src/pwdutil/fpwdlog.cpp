@@ -76,7 +76,8 @@ fpwdlog::fpwdlog() {
     lblLabels[1] = makeLabel(client, controlName("lblLabels", 1), QString(), txtpassw);
     lblLabels[1]->hide();
     cmdok = makeButton(client, QStringLiteral("cmdok"), QStringLiteral("&OK"));
-    cmdcancel = makeButton(client, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"));
+    // Change has Alt+C; Cancel takes its second letter (and Esc).
+    cmdcancel = makeButton(client, QStringLiteral("cmdcancel"), QStringLiteral("C&ancel"));
     cmdupwd = makeButton(client, QStringLiteral("cmdupwd"), QStringLiteral("&Change"));
     cmdupwd->hide();
     cmdok->setDefault(true);
@@ -124,10 +125,14 @@ void fpwdlog::Form_Load() {
 }
 
 void fpwdlog::keyPressEvent(QKeyEvent* e) {
-    // Enter presses the focused button, else the default button while it shows.
+    // Enter presses the focused button, else the default button while it shows; Esc is Cancel.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisibleTo(this)) b->click();
         else if (!cmdok->isHidden()) cmdok->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        cmdcancel->click();
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -144,11 +149,7 @@ bool fpwdlog::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
-void fpwdlog::showChange(bool on) {
-    cmdupwd->setVisible(on);
-    // "&Change" and "&Cancel" share their letter: while Change shows, Alt+C is Change's alone.
-    cmdcancel->setShortcut(on ? QKeySequence() : QKeySequence::mnemonic(cmdcancel->text()));
-}
+void fpwdlog::showChange(bool on) { cmdupwd->setVisible(on); }
 
 void fpwdlog::mnupwd_Click() {
     FileInfo fi;

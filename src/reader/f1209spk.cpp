@@ -181,9 +181,11 @@ f1209spk::f1209spk(AppContext& ctx) : m_grid(wordMediaGrid(ctx)), m_ctx(ctx) {
         t->setMaxLength(30);
         plat::setFontSize(t, 8);
         t->setProperty(kIndex, i);
+        t->setFocusPolicy(Qt::ClickFocus);
         t->installEventFilter(this);
         txt[size_t(i)] = t;
     }
+    makeTabStop(txt[1]);
     hsc = new QScrollBar(Qt::Horizontal, body);
     hsc->setObjectName(QStringLiteral("hsc"));
     hsc->setRange(0, 0);  // the ends are set once the window has its size
@@ -298,11 +300,83 @@ void f1209spk::placeCells() {
 }
 
 bool f1209spk::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QVariant index = watched->property(kIndex);
-        if (index.isValid()) txt_Click(index.toInt());
+    const QVariant index = watched->property(kIndex);
+    if (!index.isValid()) return QMainWindow::eventFilter(watched, event);
+    auto* cell = static_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) txt_Click(index.toInt());
+        break;
+    case QEvent::FocusIn:
+        makeTabStop(cell);
+        keepInView(cell);
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (arrowKey(cell, key)) return true;
+        // Enter on a cell does what a click does.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            txt_Click(index.toInt());
+            return true;
+        }
+        break;
+    }
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void f1209spk::makeTabStop(QLineEdit* cell) {
+    if (cell == m_tabStop) return;
+    if (m_tabStop) m_tabStop->setFocusPolicy(Qt::ClickFocus);
+    m_tabStop = cell;
+    cell->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool f1209spk::arrowKey(QLineEdit* cell, const QKeyEvent* key) {
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const int index = cell->property(kIndex).toInt();
+    const int row = (index - 1) / WordMediaGrid::kColumns + 1, column = (index - 1) % WordMediaGrid::kColumns + 1;
+    // Left and Right move the caret in the word first, and leave it at its edge or with the word
+    // selected whole.
+    const QString text = cell->text();
+    const bool whole = !text.isEmpty() && cell->selectedText() == text;
+    const bool caretOnly = !cell->hasSelectedText();
+    int to = index;
+    switch (key->key()) {
+    case Qt::Key_Up: to = row > 1 ? index - WordMediaGrid::kColumns : index; break;
+    case Qt::Key_Down: to = row < WordMediaGrid::kRows ? index + WordMediaGrid::kColumns : index; break;
+    case Qt::Key_Left:
+        if (!whole && !(caretOnly && cell->cursorPosition() == 0)) return false;
+        if (column == 1) return false;
+        to = index - 1;
+        break;
+    case Qt::Key_Right:
+        if (!whole && !(caretOnly && cell->cursorPosition() == text.size())) return false;
+        if (column == WordMediaGrid::kColumns) return false;
+        to = index + 1;
+        break;
+    default: return false;
+    }
+    // Up and Down at the grid's ends stay on the cell.
+    if (to == index) return true;
+    QLineEdit* next = txt[size_t(to)];
+    next->setFocus(Qt::TabFocusReason);  // its word selected whole, as Tab leaves it
+    next->selectAll();
+    return true;
+}
+
+void f1209spk::keepInView(QLineEdit* cell) {
+    // The view clips the cells at its own edges, short of the bars' where a column would be cut.
+    const QRect c = cell->geometry(), v = view->rect();
+    const auto shiftOf = [](int lo, int hi, int size) {
+        if (lo < 0) return lo;
+        if (hi > size) return std::min(lo, hi - size);
+        return 0;
+    };
+    const int across = shiftOf(c.left(), c.right() + 1, v.width()), down = shiftOf(c.top(), c.bottom() + 1, v.height());
+    if (across != 0) hsc->setValue(hsc->value() + int(std::lround(across * kTwipsPerPixel)));
+    if (down != 0) vsc->setValue(vsc->value() + int(std::lround(down * kTwipsPerPixel)));
 }
 
 void f1209spk::txt_Click(int index) {

@@ -1,6 +1,6 @@
 #pragma once
 // AUDIO FILES OF WORDS: the reader's words in a grid of 25 rows by 20 cells, the media behind
-// each word as the cell's tool tip; a click plays the word's audio or opens its viewer.
+// each word as the cell's tool tip; a click (or Enter) plays the word's audio or opens its viewer.
 #include "dictionary/wordmediagrid.h"
 #include "platform/mediaplayer.h"
 #include "platform/twips.h"
@@ -8,6 +8,7 @@
 #include "suite/types.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -98,6 +99,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The grid is one stop of Tab; the arrow keys go from cell to cell inside it, as in TAVRIN
+    // TIME TABLE's grid. True when the key moved the focus (or stopped at the grid's edge).
+    bool arrowKey(QLineEdit* cell, const QKeyEvent* key);
+    void makeTabStop(QLineEdit* cell);
+    // The cell with the keys wholly inside the view, the bars moved as far as it takes.
+    void keepInView(QLineEdit* cell);
     void Form_Load();
     // The view and the bars' ranges for what the window shows now.
     void setScrollRanges();
@@ -107,5 +114,6 @@ private:
     WordGridSize m_size;
     WordGridRows m_rows;
     WordGridCols m_cols;
+    QLineEdit* m_tabStop = nullptr;
     AppContext& m_ctx;
 };

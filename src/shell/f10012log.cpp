@@ -80,7 +80,8 @@ f10012log::f10012log(AppContext& ctx) : ShellForm(QStringLiteral("f10012log"), Q
     lblLabels[0]->hide();
     cmdupwd = makeButton(client(), QStringLiteral("cmdupwd"), QStringLiteral("&Change"));
     cmdok = makeButton(client(), QStringLiteral("cmdok"), QStringLiteral("&OK"));
-    cmdcancel = makeButton(client(), QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"));
+    // Change has Alt+C; Cancel takes its second letter (and Esc).
+    cmdcancel = makeButton(client(), QStringLiteral("cmdcancel"), QStringLiteral("C&ancel"));
     cmdok->setDefault(true);
     connect(cmdok, &QPushButton::clicked, this, &f10012log::cmdok_Click);
     connect(cmdupwd, &QPushButton::clicked, this, &f10012log::cmdupwd_Click);

@@ -17,8 +17,8 @@ int16_t GetSubjectFolder(const FileAidTable& aid, QString& name, int16_t subject
         for (int i = 1; i <= kSubjects; ++i) {
             if (i != subject) continue;
             const QString piece = plat::midStr(r.Text, kNameWidth * (i - 1) + 1, kNameWidth);
-            // The name becomes part of a path: one folder, never a way out of it.
-            if (!plat::isSafeName(plat::trimBlanks(piece))) return 1;
+            // The name becomes part of a path: one folder, never a way out of it nor a wildcard.
+            if (!plat::isFolderName(plat::trimBlanks(piece))) return 1;
             name = piece;
             return 0;
         }

@@ -256,6 +256,9 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     connect(cmbmode, &QComboBox::activated, this, &f1304orv::cmbmode_Click);
     connect(cmbdno, &QComboBox::activated, this, &f1304orv::cmbdno_Click);
     connect(cmbslots, &QComboBox::activated, this, &f1304orv::cmbslots_Click);
+    // A mode, a date or a period starts the day or demands the period when chosen, not while
+    // the arrow keys pass over it.
+    for (QComboBox* box : {cmbmode, cmbdno, cmbslots}) opensOnlyWhenChosen(box, [](const QString&) { return true; });
     connect(mnuopen, &QAction::triggered, this, &f1304orv::mnuopen_Click);
     connect(mnuopenbook, &QAction::triggered, this, &f1304orv::mnuopenbook_Click);
     connect(mnuback, &QAction::triggered, this, &f1304orv::mnuback_Click);
@@ -377,6 +380,7 @@ void f1304orv::cmbclass_Click() {
 }
 
 void f1304orv::cmbmode_Click() {
+    if (steppedOnto(cmbmode)) return;
     Trapped("1304:01", trap::message(), [&]() -> int16_t {
         const QString mode = trimBlanks(cmbmode->currentText().left(4));
         if (mode.isEmpty()) {
@@ -397,6 +401,7 @@ void f1304orv::cmbmode_Click() {
 }
 
 void f1304orv::cmbdno_Click() {
+    if (steppedOnto(cmbdno)) return;
     Trapped("1304:02", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbmode->currentText().left(4)) != u"Auto") {
             const int chosen = cmbdno->currentIndex() + 1;
@@ -425,6 +430,7 @@ void f1304orv::startRun() {
 }
 
 void f1304orv::cmbslots_Click() {
+    if (steppedOnto(cmbslots)) return;
     const QString chosen = trimBlanks(cmbslots->currentText());
     if (chosen.isEmpty()) {
         say(QStringLiteral("Enter Period"));

@@ -345,13 +345,13 @@ int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit
         }
         QStringList names = block.entries;
         if (kind == skClasses || kind == skSubjects) {
-            // A subject's name names its clips' folder.
+            // A subject's name names its clips' folder, by the list forms' rule; a class's names
+            // none (its folders are the class list's codes).
             for (int k = 0; kind == skSubjects && k < names.size(); ++k)
-                if (!trimBlanks(names.at(k)).isEmpty() && !isSafeName(trimBlanks(names.at(k)))) {
-                    say(QStringLiteral("Line %1: subject %2 is no folder name: nothing was written\r\n%3")
-                            .arg(block.lines.at(k))
-                            .arg(k + 1)
-                            .arg(names.at(k)));
+                if (!trimBlanks(names.at(k)).isEmpty() && !isFolderName(trimBlanks(names.at(k)))) {
+                    say(QStringLiteral("Line %1, \"%2\": subject %3 is no folder name: the name becomes the name of its "
+                                       "clips' folder, which can't hold \\ / : * or ?. Nothing was written.")
+                            .arg(QString::number(block.lines.at(k)), names.at(k), QString::number(k + 1)));
                     return 1;
                 }
             while (names.size() < (kind == skClasses ? kClasses : kSubjects)) names << QString();

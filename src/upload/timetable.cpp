@@ -185,7 +185,7 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
         return 1;
     }
     if (trimBlanks(v.at(5)).size() > 1) return tooLong("status", trimBlanks(v.at(5)), 1);
-    const auto number = [&](const QString& text, double low, double high, const char* name) -> std::optional<double> {
+    const auto number = [&](const QString& text, double low, double high, const char* name, const char* range) -> std::optional<double> {
         // Only a number: the words after a leading number would be dropped.
         if (!trimBlanks(text).isEmpty() && !isNumeric(trimBlanks(text))) {
             if (why) *why = QStringLiteral("%1 \"%2\" is no number").arg(QLatin1String(name), trimBlanks(text));
@@ -193,17 +193,20 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
         }
         const double n = roundHalfEven(Val(text));
         if (n < low || n > high) {
-            if (why) *why = QStringLiteral("%1 %2 does not fit").arg(QLatin1String(name)).arg(trimBlanks(text));
+            if (why)
+                *why = QStringLiteral("%1 %2 does not fit: %3").arg(QLatin1String(name), trimBlanks(text), QLatin1String(range));
             return std::nullopt;
         }
         return n;
     };
-    const auto row = number(v.at(3), -32768, 32767, "Subject row");
+    // What TAVRIN TIME TABLE puts there: a row of the class's subject list, which the period's
+    // code keeps in two digits; a question of the menu, which holds 999 at most; a length that is
+    // no less than no time (a negative one would run out before it starts). 0 in a free period.
+    const auto row = number(v.at(3), 0, 99, "Subject row", "a row of the subject list is 1 to 99 (0 for none)");
     if (!row) return 1;
-    const auto question = number(v.at(4), -2147483648.0, 2147483647.0, "Question number");
+    const auto question = number(v.at(4), 0, 999, "Question number", "a menu's questions are 1 to 999 (0 for none)");
     if (!question) return 1;
-    // A period lasts no less than no time: a negative length would run out before it starts.
-    const auto minutes = number(v.at(6), 0, 32767, "Minutes");
+    const auto minutes = number(v.at(6), 0, 32767, "Minutes", "a period lasts 0 to 32767 minutes");
     if (!minutes) return 1;
     if (start != shown(slot.StartTime)) slot.StartTime = start;
     slot.SubjectRow = int16_t(*row);

@@ -10,6 +10,11 @@
 #include "platform/ui/twips.h"
 #include "suite/mcommod1.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QWheelEvent>
+#include <functional>
+
 using namespace plat;
 
 TEST_F(EBooksTest, ABooksRequestOpensTheFormWithOnlyAddRemove) {
@@ -94,6 +99,75 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
     addRow<f1210mnu>(6);
     EXPECT_EQ(itemsOf(b->cmbmenu), (QStringList{item(1, "Blanks", 6), "Add/Remove"}));
     EXPECT_TRUE(isDir(lessonSet() + "\\01mnu06"));
+}
+
+// A keyboard user goes through a box by its arrows, a typed letter or the wheel: "Add/Remove" only
+// shows as they pass over it (the boxes below it empty, as for any entry), and its list editor
+// opens when it is chosen: Enter on the box, or a choice in the open list.
+TEST_F(EBooksTest, AddRemoveOpensItsEditorWhenChosenNotWhileTheKeysPassOverIt) {
+    f1205bks* b = Forms::show<f1205bks>(*context);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    climbLadder(b, Ladder::Lesson);
+    choose(b->cmbmenu, "Add/Remove");
+    addRow<f1210mnu>(6);
+    choose(b->cmbmenu, item(1, "Blanks", 6));
+    const auto key = [](Qt::Key k) { return [k] { QTest::keyClick(QApplication::focusWidget(), k); }; };
+    const auto wheelDown = [] {
+        QWidget* box = QApplication::focusWidget();
+        const QPointF at = QRectF(box->rect()).center();
+        QWheelEvent turn(at, box->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &turn);
+    };
+    const struct {
+        const char* what;
+        QComboBox* box;
+        std::function<void()> step;
+        std::function<bool()> opened;
+        std::function<void()> close;
+    } cases[] = {
+        {"Menu, Down", b->cmbmenu, key(Qt::Key_Down), [] { return Forms::isLoaded<f1210mnu>(); }, [] { Forms::unload<f1210mnu>(); }},
+        {"Lesson, Down", b->cmbuno, key(Qt::Key_Down), [] { return Forms::isLoaded<f1215les>(); }, [] { Forms::unload<f1215les>(); }},
+        {"Subject, a typed A", b->cmbsub, key(Qt::Key_A), [] { return Forms::isLoaded<f1214sub>(); }, [] { Forms::unload<f1214sub>(); }},
+        {"Class, the wheel", b->cmbclass, wheelDown, [] { return Forms::isLoaded<f1211cls>(); }, [] { Forms::unload<f1211cls>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Back in E-BOOKS, which the list editor left.
+        b->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+        c.box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.box);
+        ASSERT_NE(c.box->currentText(), kAddRemove);
+        c.step();
+        processEvents();
+        ASSERT_EQ(c.box->currentText(), kAddRemove);
+        EXPECT_FALSE(c.opened());
+        // The boxes below belonged to the entry left.
+        if (c.box != b->cmbmenu) {
+            EXPECT_FALSE(b->cmbmenu->isEnabled());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        processEvents();
+        EXPECT_TRUE(c.opened());
+        c.close();
+        processEvents();
+    }
+
+    // Up to a class again, which lists its subjects; then "Add/Remove" chosen in the open list.
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    b->cmbclass->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(b->cmbclass->currentText(), item(1, "1st Class", 6));
+    EXPECT_TRUE(b->cmbsub->isEnabled());
+    EXPECT_FALSE(Forms::isLoaded<f1211cls>());
+    QTest::mouseClick(b->cmbclass, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([b] { return b->cmbclass->view()->isVisible(); }));
+    QTest::keyClick(b->cmbclass->view(), Qt::Key_Down);
+    QTest::keyClick(b->cmbclass->view(), Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(b->cmbclass->currentText(), kAddRemove);
+    EXPECT_TRUE(Forms::isLoaded<f1211cls>());
 }
 
 TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {

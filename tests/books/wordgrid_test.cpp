@@ -8,6 +8,7 @@
 #include "platform/ui/twips.h"
 #include "suite/mcommod1.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -258,4 +259,54 @@ TEST_F(WordGridTest, TheBarsEndAtTheLastRowAndTheLastColumn) {
     const int viewRight = w->view->geometry().right();
     EXPECT_LE(lastColumn.right(), viewRight);
     EXPECT_GE(lastColumn.left(), viewRight - 2 * lastColumn.width());
+}
+
+// The grid is one stop of Tab and the arrow keys go from word to word, as in TAVRIN TIME TABLE's
+// grid: Up and Down along a column, Left and Right along a row once the caret is at the word's
+// edge or the word is selected whole, staying at the grid's edges. The cell with the keys is
+// scrolled into view, wherever it is, and Enter on it does what a click does.
+TEST_F(WordGridTest, TheArrowKeysGoFromWordToWordAndKeepTheWordInView) {
+    f1209spk* w = fill();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_EQ(QApplication::focusWidget(), w->txt[1]);
+    const auto cellWithTheKeys = [w] {
+        for (int i = 1; i <= WordMediaGrid::kCells; ++i)
+            if (QApplication::focusWidget() == w->txt[size_t(i)]) return i;
+        return 0;
+    };
+    const struct {
+        Qt::Key key;
+        int times;
+        int cell;  // where the keys are after it
+    } steps[] = {
+        {Qt::Key_Down, 1, 21},  {Qt::Key_Right, 1, 22}, {Qt::Key_Left, 1, 21}, {Qt::Key_Up, 1, 1},
+        {Qt::Key_Up, 1, 1},     {Qt::Key_Left, 1, 1},
+        // In a word the caret moves first, up to the word's edge.
+        {Qt::Key_Home, 1, 1},   {Qt::Key_Right, 1, 1},  {Qt::Key_End, 1, 1},   {Qt::Key_Right, 1, 2},
+        {Qt::Key_Home, 1, 2},   {Qt::Key_Left, 1, 1},   {Qt::Key_Right, 1, 2},
+        // Out to the far corner and back, past the window's edges.
+        {Qt::Key_Down, 25, 482}, {Qt::Key_Right, 20, 500}, {Qt::Key_Up, 25, 20}, {Qt::Key_Left, 20, 1},
+    };
+    for (const auto& s : steps) {
+        for (int n = 0; n < s.times; ++n) QTest::keyClick(QApplication::focusWidget(), s.key);
+        const int at = cellWithTheKeys();
+        ASSERT_EQ(at, s.cell) << "key " << s.key << " x" << s.times;
+        QLineEdit* cell = w->txt[size_t(at)];
+        EXPECT_TRUE(w->view->rect().contains(QRect(cell->mapTo(w->view, QPoint(0, 0)), cell->size()))) << at;
+        if (at == 482) {
+            EXPECT_GT(w->vsc->value(), 0);
+        }
+        if (at == 500) {
+            EXPECT_GT(w->hsc->value(), 1);
+        }
+    }
+    // One stop of Tab: the cell with the keys is it.
+    EXPECT_EQ(w->txt[1]->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(w->txt[2]->focusPolicy(), Qt::ClickFocus);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(cellWithTheKeys(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(player().played, QStringList{kEnglishAudio + "awords\\apple.wav"});
 }

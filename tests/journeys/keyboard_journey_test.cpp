@@ -354,8 +354,8 @@ TEST_F(KeyboardJourney, AltCReachesChangeWhileTheNewPasswordIsTyped) {
         << dialogs->messages().join(u'|').toStdString();
     EXPECT_TRUE(windowShowing(QStringLiteral("PASSWORD")));
     EXPECT_EQ(endedWith, -1000);
-    // With Change gone, Alt+C is Cancel's again.
-    press(Qt::Key_C, Qt::AltModifier);
+    // Cancel has a letter of its own, Alt+A, whether Change shows or not.
+    press(Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !windowShowing(QStringLiteral("PASSWORD")); }));
 }
 

@@ -257,8 +257,8 @@ class SubjectFolderTest : public SettingsFileTest {};
 
 TEST_F(SubjectFolderTest, NamesFromRecord96) {
     writeSettingsFile(patternedSettings());
-    QString names = QStringLiteral("Mathematics    Science        ../up          ") + blanks(15 * 9) +
-                    QStringLiteral("History        ");
+    QString names = QStringLiteral("Mathematics    Science        ../up          ") + blanks(15) +
+                    QStringLiteral("Cien?as        Arte*          ") + blanks(15 * 6) + QStringLiteral("History        ");
     putRecord(96, sampleRecord(96, names));
     struct Case { int16_t subject; int16_t result; const char* name; };
     const Case cases[] = {
@@ -266,6 +266,8 @@ TEST_F(SubjectFolderTest, NamesFromRecord96) {
         {0, 1, "was"}, {14, 1, "was"},
         {3, 1, "was"},  // a way out of the folder is no folder name
         {4, 1, "was"},  // nor is a blank name
+        {5, 1, "was"},  // nor one a look-up would take for a wildcard
+        {6, 1, "was"},
     };
     for (const Case& c : cases) {
         QString name = QStringLiteral("was");

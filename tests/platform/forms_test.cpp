@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "platform/leaving.h"
+#include "platform/recordheader.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/desktop.h"
@@ -99,6 +100,16 @@ struct SmallKept : QWidget {
 struct KeptViewer : Typing {
     static constexpr bool kMdiChild = false;
     KeptViewer() : Typing(QStringLiteral("PICTURES")) { plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow); }
+};
+}
+
+namespace {
+// A window whose load reads its lists as the suite's windows do: what the test gives it runs
+// while the window is made.
+std::function<void()> openingLoad;
+struct ReadsAsItOpens : QWidget {
+    static constexpr bool kMdiChild = false;
+    ReadsAsItOpens() { openingLoad(); }
 };
 }
 
@@ -326,6 +337,56 @@ TEST_F(FormsTest, ArgumentsReachTheConstructorOnlyWhenTheWindowIsMade) {
     EXPECT_EQ(givenMade, 2);
     plat::Forms::unloadAll();
     processEvents();
+}
+
+// A window's opening says each damage it meets once, however many of its lists read the damaged
+// file, and another damage too; a question is asked as often as it is asked; the next opening
+// says the damage again.
+TEST_F(FormsTest, AnOpeningSaysEachDamageOnceAndAsksEveryQuestion) {
+    const plat::HeaderLayout layout{plat::HeaderKind::CountedList, 100, 4, 4, 0};
+    const QString classes = QStringLiteral("C:\\data\\classes.dat"), subjects = QStringLiteral("C:\\data\\subjects.dat");
+    // Record 1 zeroed: it holds neither its own number nor a count.
+    for (const QString& f : {classes, subjects}) writeFile(f, QByteArray(300, '\0'));
+    const auto damageOf = [&](const QString& path) {
+        plat::RecordFile f;
+        if (!f.open(path, layout.recordLength, plat::RecordFile::NoCreate)) return QStringLiteral("not opened");
+        return plat::readHeader(f, layout).damage();
+    };
+    // A list read as a window's box is filled: its damage said once the file is let go.
+    const auto read = [&](const QString& path) {
+        const QString damage = damageOf(path);
+        if (!damage.isEmpty()) plat::say(damage);
+    };
+    const QString classesDamage = damageOf(classes), subjectsDamage = damageOf(subjects);
+    ASSERT_FALSE(classesDamage.isEmpty());
+    ASSERT_FALSE(subjectsDamage.isEmpty());
+    ASSERT_NE(classesDamage, subjectsDamage);
+    const QString question = QStringLiteral("Do You Want To Copy The Default List?");
+    const struct {
+        const char* what;
+        std::function<void()> load;
+        int openings;
+        QStringList said;
+    } cases[] = {
+        {"two damaged files, each read twice", [&] { read(classes); read(subjects); read(classes); read(subjects); }, 1,
+         {classesDamage, subjectsDamage}},
+        {"a question asked twice", [&] { plat::askYesNo(question); plat::askYesNo(question); }, 1, {question, question}},
+        {"a question between two reads of a damaged file", [&] { read(classes); plat::askYesNo(question); read(classes); }, 1,
+         {classesDamage, question}},
+        {"two openings over a damaged file", [&] { read(classes); read(classes); }, 2, {classesDamage, classesDamage}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->asked.clear();
+        openingLoad = c.load;
+        for (int n = 0; n < c.openings; ++n) {
+            plat::Forms::get<ReadsAsItOpens>();
+            plat::Forms::unloadAll();
+            processEvents();
+        }
+        EXPECT_EQ(dialogs->messages().join(QStringLiteral(" | ")).toStdString(), c.said.join(QStringLiteral(" | ")).toStdString());
+    }
+    openingLoad = nullptr;
 }
 
 // While another copy holds a file's lock the program's pointer is a wait cursor over every

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 using namespace plat;
@@ -101,7 +102,7 @@ TEST_F(PwdLogTest, ControlsCarryTheirCaptionsAccessKeysAndTabOrder) {
     const struct {
         const char* name;
         QString caption;
-    } captions[] = {{"lblLabels(0)", "&Password:"}, {"cmdok", "&OK"}, {"cmdcancel", "&Cancel"}, {"cmdupwd", "&Change"}};
+    } captions[] = {{"lblLabels(0)", "&Password:"}, {"cmdok", "&OK"}, {"cmdcancel", "C&ancel"}, {"cmdupwd", "&Change"}};
     for (const auto& c : captions) {
         QWidget* ctl = w->findChild<QWidget*>(c.name);
         ASSERT_NE(ctl, nullptr) << c.name;
@@ -378,5 +379,72 @@ TEST_F(PwdLogTest, CancelAndExitCloseTheWindow) {
         processEvents();
         EXPECT_EQ(Forms::find<fpwdlog>(), nullptr) << how;
         EXPECT_EQ(endedWith, -1000);
+    }
+}
+
+// Each button answers its own letter, in both states: Alt+C is Change while it shows and nothing
+// once it is gone, Alt+A is Cancel; Esc is Cancel too. Cancel leaves the stored password as it was.
+TEST_F(PwdLogTest, EachButtonAnswersItsOwnLetterAndEscCancels) {
+    enum Outcome { Changed, Closed, Nothing };
+    const struct {
+        const char* what;
+        bool resetting;  // &ResetPassword chosen and a new password typed
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Outcome outcome;
+    } cases[] = {
+        {"Alt+C while Change shows", true, Qt::Key_C, Qt::AltModifier, Changed},
+        {"Alt+A while Change shows", true, Qt::Key_A, Qt::AltModifier, Closed},
+        {"Esc while Change shows", true, Qt::Key_Escape, Qt::NoModifier, Closed},
+        {"Alt+A with the password shown", false, Qt::Key_A, Qt::AltModifier, Closed},
+        {"Esc with the password shown", false, Qt::Key_Escape, Qt::NoModifier, Closed},
+        {"Alt+C with Change gone", false, Qt::Key_C, Qt::AltModifier, Nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings("teacher01");
+        dialogs->asked.clear();
+        fpwdlog* w = open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        if (c.resetting) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), w->txtpassw);
+            QTest::keyClicks(w->txtpassw, "Class-Room9");
+        }
+        // No two buttons that show together share a letter.
+        QList<QKeySequence> letters;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(w)) continue;
+            const QKeySequence letter = QKeySequence::mnemonic(b->text());
+            EXPECT_FALSE(letter.isEmpty()) << b->objectName().toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << b->text().toStdString();
+            letters << letter;
+        }
+        QPointer<fpwdlog> alive(w);
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        switch (c.outcome) {
+        case Changed:
+            // A button's letter presses it as a short click, which comes a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages().isEmpty(); }));
+            EXPECT_EQ(messages(), QStringList{"Password Changed Successfully"});
+            EXPECT_EQ(storedPassword(), QByteArray("Class-Room9").leftJustified(24, ' '));
+            EXPECT_TRUE(alive && inDisplayState(w));
+            break;
+        case Closed:
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Forms::find<fpwdlog>() == nullptr; }));
+            EXPECT_TRUE(messages().isEmpty());
+            EXPECT_EQ(storedPassword(), QByteArray("teacher01").leftJustified(24, ' '));
+            EXPECT_EQ(endedWith, -1000);
+            break;
+        case Nothing:
+            // No button went down for the letter: nothing is pressed a moment later.
+            for (QPushButton* b : w->findChildren<QPushButton*>()) EXPECT_FALSE(b->isDown()) << b->objectName().toStdString();
+            processEvents();
+            EXPECT_TRUE(alive && inDisplayState(w));
+            EXPECT_TRUE(messages().isEmpty());
+            break;
+        }
+        if (alive) Forms::unload(w);
+        processEvents();
     }
 }

@@ -120,6 +120,49 @@ TEST_F(PasswordTest, EnterIsOkAndEscIsCancel) {
     EXPECT_TRUE(changedOffsets().isEmpty());
 }
 
+// Change and Cancel answer letters of their own, before and during a change: Alt+C is Change,
+// Alt+A is Cancel, and no two buttons that show together share a letter.
+TEST_F(PasswordTest, ChangeAndCancelAnswerLettersOfTheirOwn) {
+    const struct {
+        const char* what;
+        bool changing;  // Change pressed once: the new-password box shows
+        Qt::Key key;
+        bool closes;
+    } cases[] = {
+        {"Alt+A at log-in", false, Qt::Key_A, true},
+        {"Alt+C at log-in", false, Qt::Key_C, false},
+        {"Alt+A with the new-password box up", true, Qt::Key_A, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings("secret", '1');
+        f10012log* w = openLog(start(), PasswordMode::LogIn);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        if (c.changing) w->cmdupwd->click();
+        QList<QKeySequence> letters;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(w)) continue;
+            const QKeySequence letter = QKeySequence::mnemonic(b->text());
+            EXPECT_FALSE(letters.contains(letter)) << b->text().toStdString();
+            letters << letter;
+        }
+        w->txtpassw->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
+        // A button's letter presses it as a short click, which comes a moment later.
+        if (c.closes) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return log() == nullptr; }));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([w] { return !w->txtnpwd->isHidden(); }));
+            EXPECT_NE(log(), nullptr);
+        }
+        EXPECT_TRUE(dialogs->messages().isEmpty());
+        EXPECT_TRUE(changedOffsets().isEmpty());
+        if (log()) Forms::unload(log());
+        processEvents();
+    }
+}
+
 // No stored password: protection is never switched on, nor let in through, with an empty box;
 // the window asks for a new password first, refuses a blank one, and only then goes on.
 TEST_F(PasswordTest, WithNoPasswordStoredTheWindowAsksForANewOneBeforeProtectionGuardsAnything) {

@@ -371,6 +371,59 @@ TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {
     EXPECT_EQ(f->run().lastPresented(), 1);
 }
 
+// A keyboard user goes through the mode, date and period boxes by their arrows: passing over an
+// entry starts no day, asks nothing and demands no period; Enter chooses the entry shown.
+TEST_F(TeachScreenTest, TheModeDateAndPeriodAreChosenByEnterNotWhileTheArrowsPassOverThem) {
+    storeDay(kToday, {period("09:05AM", 1, 1), period("11:00AM", 2, 1)});
+    f1304orv* f = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    choose(f->cmbclass, cls7);
+    const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    f->cmbmode->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(f->cmbmode->currentText(), "Auto");
+    EXPECT_FALSE(f->Timer1->isActive());  // no day started by passing over Auto
+    press(Qt::Key_Down);
+    EXPECT_EQ(f->cmbmode->currentText(), "Custom");
+    EXPECT_FALSE(f->cmbdno->isEnabled());
+    press(Qt::Key_Return);
+    EXPECT_EQ(f->run().mode(), TeachingRun::Mode::Custom);
+    ASSERT_TRUE(f->cmbdno->isEnabled());
+
+    f->cmbdno->setFocus();
+    const QString before = f->cmbdno->currentText();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_NE(f->cmbdno->currentText(), before);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_FALSE(f->Timer1->isActive());
+    dialogs->answer(vbYes);
+    press(Qt::Key_Return);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages().first(), "Today is not " + f->cmbdno->currentText() + ". Do you want to Continue?");
+    EXPECT_EQ(f->run().dayNo(), f->cmbdno->currentIndex() + 1);
+    EXPECT_TRUE(f->Timer1->isActive());
+
+    // Today's day, its period demanded by the keys.
+    Forms::unload(f);
+    processEvents();
+    f = running();
+    fireTimer(f->Timer1);
+    f->mnustime[1]->trigger();
+    ASSERT_FALSE(f->cmbslots->isHidden());
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->cmbslots->setFocus();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_FALSE(f->run().demanded());
+    EXPECT_FALSE(f->cmbslots->isHidden());
+    const int shownPeriod = f->cmbslots->currentIndex() + 1;
+    press(Qt::Key_Return);
+    EXPECT_EQ(f->run().demanded(), shownPeriod);
+    EXPECT_TRUE(f->cmbslots->isHidden());
+}
+
 // A period whose picture is missing stays on the screen as not presented, as a missing question
 // does; the next period, its file there, goes to the viewer.
 TEST_F(TeachScreenTest, AMediaPeriodGoesToItsViewer) {

@@ -120,3 +120,47 @@ TEST_F(SpecialDataTest, SubjectsComeBackAsOpened) {
     EXPECT_EQ(names(96), r96);
     EXPECT_TRUE(form->txtmsg.isEmpty());
 }
+
+// A subject's name names its clips' folder: a name the list forms would refuse for a folder
+// (a wildcard a look-up would match any folder by, a separator, a drive colon) is refused by its
+// line in the same words, and nothing is written. A class's name names no folder.
+TEST_F(SpecialDataTest, SubjectNamesAFolderCantHoldAreRefusedByTheirLine) {
+    const QByteArray r96 = names(96);
+    const struct {
+        int line;  // from 0
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {4, "03. Cien?as", "Line 5, \"03. Cien?as\": subject 3 is no folder name"},
+        {2, "01. Arte*", "Line 3, \"01. Arte*\": subject 1 is no folder name"},
+        {14, "13. Mat/emat", "Line 15, \"13. Mat/emat\": subject 13 is no folder name"},
+        {7, "06. C:ivics", "Line 8, \"06. C:ivics\": subject 6 is no folder name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        handlers->mnusft2_Click(1);
+        QStringList lines = UploadLines(form->txtmsg);
+        lines[c.line] = QString::fromLatin1(c.name) + u'#';
+        const QString typed = lines.join("\r\n") + "\r\n";
+        form->txtmsg = typed;
+        dialogs->asked.clear();
+        handlers->mnusft2_Click(2);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QString::fromLatin1(c.says))) << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(dialogs->messages().first().contains("which can't hold \\ / : * or ?"));
+        EXPECT_EQ(names(96), r96);
+        EXPECT_EQ(form->txtmsg, typed);
+    }
+    EXPECT_TRUE(popup->shown.isEmpty());
+
+    // A class's folders are named by the class list's codes, not by these names.
+    putClassNames(classes());
+    handlers->mnusft1_Click(1);
+    QStringList lines = UploadLines(form->txtmsg);
+    lines[2] = "Clase ?A#";
+    form->txtmsg = lines.join("\r\n") + "\r\n";
+    dialogs->asked.clear();
+    handlers->mnusft1_Click(2);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(names(97).left(15), QByteArray("Clase ?A").leftJustified(15, ' '));
+}

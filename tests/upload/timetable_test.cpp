@@ -83,7 +83,7 @@ TEST_F(TimeTableUploadTest, ARangeTakesItsDaysInOrderAndSaysWhereItStopped) {
     EXPECT_EQ(lines.at(2), "<N><10-Ja(10)><>#");
     // Day 10 gets a status, a long information and a period; day 12 is left out.
     lines[2] = "<Y><10-Ja(10)><" + QString(80, u'i') + ">#";
-    lines[3] = "< 09:00AM><><><2><12345><Y><45>#";
+    lines[3] = "< 09:00AM><><><2><345><Y><45>#";
     lines.erase(lines.begin() + 2 + 2 * 52, lines.begin() + 2 + 3 * 52);
     form->txtmsg = lines.join("\r\n") + "\r\n";
     const QByteArray twelve = record(file, DayRecord::kLength, 12);
@@ -93,7 +93,7 @@ TEST_F(TimeTableUploadTest, ARangeTakesItsDaysInOrderAndSaysWhereItStopped) {
     EXPECT_EQ(ten.DayInfo, QString(80, u'i'));
     EXPECT_EQ(plat::trimField(ten.slot(1).StartTime), "09:00AM");
     EXPECT_EQ(ten.slot(1).SubjectRow, 2);
-    EXPECT_EQ(ten.slot(1).QuestionNo, 12345);
+    EXPECT_EQ(ten.slot(1).QuestionNo, 345);
     EXPECT_EQ(ten.slot(1).Minutes, 45);
     EXPECT_EQ(plat::trimField(ten.slot(2).StartTime), "AVAILBL");
     EXPECT_EQ(record(file, DayRecord::kLength, 12), twelve);
@@ -114,8 +114,21 @@ TEST_F(TimeTableUploadTest, DaysPastTheRangeAndNumbersThatDoNotFitAreRefused) {
         const char* line;
         const char* said;
     } refused[] = {
-        {"<09:00AM><><><99999><1><Y><5>#", "Line 6: Subject row 99999 does not fit: nothing was written"},
-        {"<09:00AM><><><1><1><Y><-5>#", "Line 6: Minutes -5 does not fit: nothing was written"},
+        {"<09:00AM><><><99999><1><Y><5>#",
+         "Line 6: Subject row 99999 does not fit: a row of the subject list is 1 to 99 (0 for none): nothing was written"},
+        {"<09:00AM><><><100><1><Y><5>#",
+         "Line 6: Subject row 100 does not fit: a row of the subject list is 1 to 99 (0 for none): nothing was written"},
+        {"<09:00AM><><><-1><1><Y><5>#",
+         "Line 6: Subject row -1 does not fit: a row of the subject list is 1 to 99 (0 for none): nothing was written"},
+        {"<01:00PM><><><1><-5><Y><0>#",
+         "Line 6: Question number -5 does not fit: a menu's questions are 1 to 999 (0 for none): nothing was written"},
+        {"<09:00AM><><><1><1000><Y><5>#",
+         "Line 6: Question number 1000 does not fit: a menu's questions are 1 to 999 (0 for none): nothing was written"},
+        {"<09:00AM><><><1><70001><Y><5>#",
+         "Line 6: Question number 70001 does not fit: a menu's questions are 1 to 999 (0 for none): nothing was written"},
+        {"<09:00AM><><><1><1><Y><-5>#", "Line 6: Minutes -5 does not fit: a period lasts 0 to 32767 minutes: nothing was written"},
+        {"<09:00AM><><><1><1><Y><32768>#",
+         "Line 6: Minutes 32768 does not fit: a period lasts 0 to 32767 minutes: nothing was written"},
     };
     for (const auto& c : refused) {
         handlers->mnuorv_Click(1);
@@ -298,6 +311,7 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
         l[3] = "<01:15PM><><><2><7><Y><30>#";
         l[4] = "<AVAILBL><><><0><0><><0>#";
         l[5] = "<09:30AM><><><2><7>< Y ><30>#";  // blanks around the status are padding
+        l[6] = "<10:00AM><><><99><999><N><32767>#";  // each number at the top of its range
     });
     dialogs->asked.clear();
     handlers->mnuorv_Click(2);
@@ -305,6 +319,9 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
     EXPECT_EQ(popup->shown, QStringList{"     Saved "});
     EXPECT_EQ(plat::trimField(day(1).slot(1).StartTime), "01:15PM");
     EXPECT_EQ(plat::trimField(day(1).slot(3).SlotStatus), "Y");
+    EXPECT_EQ(day(1).slot(4).SubjectRow, 99);
+    EXPECT_EQ(day(1).slot(4).QuestionNo, 999);
+    EXPECT_EQ(day(1).slot(4).Minutes, 32767);
     EXPECT_FALSE(form->marked("mnuorv(1)"));
 }
 

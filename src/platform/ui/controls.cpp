@@ -54,7 +54,62 @@ public:
 private:
     QComboBox* m_list;
 };
+constexpr const char* kStepping = "kvSteppedOnto";
+
+// Keys and the wheel in the closed list step from entry to entry: each goes to the list as
+// usual, marked as a step while the list handles it. Enter there chooses an entry that opens
+// a window, as Enter in the open list does.
+class ChosenNotStepped : public QObject {
+public:
+    ChosenNotStepped(QComboBox* list, std::function<bool(const QString&)> opens)
+        : QObject(list), m_list(list), m_opens(std::move(opens)) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // Asked first: the list's view is made on its first asking, which sends the list an event.
+        if (watched != m_list || m_inside || (e->type() != QEvent::KeyPress && e->type() != QEvent::Wheel)) return false;
+        if (m_list->view()->isVisible()) return false;
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+            const int index = m_list->currentIndex();
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !mods) {
+                if (index < 0 || !m_opens(m_list->currentText())) return false;
+                e->accept();
+                emit m_list->activated(index);
+                emit m_list->textActivated(m_list->itemText(index));
+                return true;
+            }
+            // The keys that step: the arrows and their kin, and a letter typed to find an entry.
+            static const QList<int> steps = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+            const bool letter = !k->text().isEmpty() && k->text().at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            if (!(steps.contains(k->key()) && !(mods & Qt::AltModifier)) && !letter) return false;
+        }
+        // Delivered here and now, parents included where the list passes the event on, as it
+        // would have been: only the mark is new.
+        QPointer<ChosenNotStepped> self = this;
+        QPointer<QComboBox> list = m_list;
+        m_inside = true;
+        list->setProperty(kStepping, true);
+        QCoreApplication::sendEvent(list, e);
+        if (list) list->setProperty(kStepping, false);
+        if (self) m_inside = false;
+        e->accept();
+        return true;
+    }
+
+private:
+    QComboBox* m_list;
+    std::function<bool(const QString&)> m_opens;
+    bool m_inside = false;
+};
 } // namespace
+
+void opensOnlyWhenChosen(QComboBox* list, std::function<bool(const QString&)> opens) { new ChosenNotStepped(list, std::move(opens)); }
+
+bool steppedOnto(const QComboBox* list) { return list->property(kStepping).toBool(); }
 
 void nameEditPart(QComboBox* combo) { new EditPartName(combo); }
 

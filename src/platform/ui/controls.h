@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace plat {
 // A text box that is never shown: a value a window's handlers and the routines it calls share
@@ -43,6 +44,15 @@ void listsTakeTheirEsc(QWidget* parent);
 // Esc does what the window's Back does (its save question too): `back` also answers Esc, and
 // an open drop-down list of `window` takes its own Esc first. Called once the lists are made.
 void escGoesBack(QWidget* window, QAction* back);
+
+// A drop-down list some of whose entries open a window (E-BOOKS' "Add/Remove", `opens` names them)
+// opens it only when such an entry is chosen: by a click or Enter in the open list, or Enter on
+// the closed list. Stepped onto by the arrow keys, the wheel or a typed letter, as a keyboard user
+// goes through a list, the entry only shows: `activated` comes as for any entry, and the window's
+// handler asks `steppedOnto` whether to open the window.
+void opensOnlyWhenChosen(QComboBox* list, std::function<bool(const QString&)> opens);
+// Whether the `activated` being handled comes from stepping onto the entry in the closed list.
+bool steppedOnto(const QComboBox* list);
 
 // An entry of the menu bar out of sight takes no Alt letter: the letter it shares with an entry in
 // sight ("&Format" beside "&File") opens that entry at once, rather than the bar first waiting on
