@@ -125,8 +125,9 @@ def scopes(text):
             elif re.search(r"\benum\b", flat) and "(" not in flat:
                 frames.append(("init", None, i))
             elif re.search(r"\b(class|struct|union)\b", flat) and "(" not in flat and "=" not in flat:
-                m = re.search(r"\b(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(?:alignas\([^)]*\)\s*)?(\w+)", flat)
-                frames.append(("class", m.group(1) if m else None, i))
+                m = re.search(r"\b(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(?:alignas\([^)]*\)\s*)?(\w+(?:\s*::\s*\w+)*)", flat)
+                # A nested class defined out of its enclosing one (struct Outer::Inner {) keeps both names.
+                frames.append(("class", re.sub(r"\s+", "", m.group(1)) if m else None, i))
             elif (lam := re.search(r"(\w+)\s*(?:=|\{)\s*(?:\[\[[^\]]*\]\]\s*)?\[[^\]]*\]", flat)) and not re.search(r"\boperator\b", flat):
                 frames.append(("func", "::".join(classes + [lam.group(1)]), i))
             elif (cut := init_list.search(prefix)) and re.search(r"\w\s*$", prefix[cut.end():]) and "(" not in prefix[cut.end():].split(",")[-1]:
@@ -228,3 +229,147 @@ def report(problems, sites, row_of, table):
     for p in problems:
         print(p)
     return 1 if problems else 0
+
+
+def window_sources():
+    """The sources of src built into a window library (one whose Qt cell in docs/architecture.md's
+    table of libraries names Widgets or Gui) or into no library (the programs' own main files):
+    {path relative to the root}. Everything else is records and routines (Qt Core)."""
+    windows = set()
+    doc = (root / "docs" / "architecture.md").read_text()
+    for line in doc.splitlines():
+        if not line.startswith("| `kv_"):
+            continue
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        libs = re.findall(r"`(kv_\w+)`", cells[0])
+        qt = [q.strip() for q in cells[-1].split("/")]
+        for i, lib in enumerate(libs):
+            kind = qt[i] if len(qt) == len(libs) else cells[-1]
+            if "Widgets" in kind or "Gui" in kind:
+                windows.add(lib)
+    library_of = {}
+    for cmake in sorted((root / "src").rglob("*")):
+        if cmake.name != "CMakeLists.txt" and cmake.suffix != ".cmake":
+            continue
+        text = re.sub(r"#[^\n]*", "", cmake.read_text())
+        for lib, body in re.findall(r"\b(?:add_library|target_sources)\(\s*(\w+)\s+([^)]*)\)", text):
+            for word in body.split():
+                word = word.replace("${CMAKE_CURRENT_LIST_DIR}/", "")
+                if word.endswith((".cpp", ".h")):
+                    library_of[(cmake.parent / word).relative_to(root).as_posix()] = lib
+    out = set()
+    for rel, _ in sources():
+        path = rel.as_posix()
+        # A header goes with the source of its name; one with none, with its folder's other sources.
+        lib = library_of.get(path) or library_of.get(re.sub(r"\.h$", ".cpp", path))
+        if lib is None and path.endswith(".h"):
+            continue
+        if lib is None or lib in windows:
+            out.add(path)
+    return out
+
+
+call_site = re.compile(r"(\.|->|::)?\s*\b([A-Za-z_]\w*)\b(\s*\()?")
+
+
+def file_local(funcs):
+    """The free functions of a .cpp that no other file can call: those in an unnamed namespace
+    or declared static."""
+    out = set()
+    for rel, text in sources():
+        if rel.suffix != ".cpp":
+            continue
+        unnamed = []  # (start, end) of each unnamed namespace
+        for m in re.finditer(r"\bnamespace\s*\{", text):
+            depth, i = 0, m.end() - 1
+            for i in range(m.end() - 1, len(text)):
+                depth += {"{": 1, "}": -1}.get(text[i], 0)
+                if depth == 0:
+                    break
+            unnamed.append((m.start(), i))
+        for key, spans in funcs.items():
+            if key[0] != rel.as_posix() or "::" in key[1]:
+                continue
+            for start, _, span_text in spans:
+                head = definition_head(span_text, start)
+                if any(s <= start <= e for s, e in unnamed) or re.match(r"\s*(?:\[\[[^\]]*\]\]\s*)?(?:inline\s+)?static\b", head):
+                    out.add(key)
+    return out
+
+
+def definition_head(text, start):
+    """What a function's definition says before its body opening at `start`: its return type,
+    name and parameters."""
+    before = text[max(0, start - 600):start]
+    cut = max(before.rfind(";"), before.rfind("}"), before.rfind("{"))
+    return before[cut + 1:]
+
+
+def calls(funcs, keep=None):
+    """Who calls whom among `funcs` (functions()): {callee: {caller: callee's short name}}, resolved
+    from the names alone:
+
+    - `name(` is a free function of that name defined in the calling file (or the header of its
+      name), else one another file can call (not in an unnamed namespace, not static); in a
+      member of a class, also that class's member `name`;
+    - `Class::name(` is Class's member, `::name(` a free function;
+    - `.name(` and `->name(` are the member `name` of another class that the calling function
+      names (in its parameters or body) or, for a member, its class's definition does;
+      `this->name(` is the calling member's own;
+    - a free function named without a call (a function pointer handed on) is one another file
+      can call.
+
+    `keep(callee, text, paren)`, when given, may refuse a call (`paren`: where its "(" stands)."""
+    local = file_local(funcs)
+    texts = {rel.as_posix(): text for rel, text in sources()}
+    free, member = {}, {}
+    for key in funcs:
+        parts = key[1].split("::")
+        (member if len(parts) > 1 else free).setdefault(parts[-1], []).append(key)
+
+    # The text of each class's definition (by its last name), wherever it stands.
+    definitions = {}
+    for text in texts.values():
+        for m in re.finditer(r"\b(?:class|struct|union)\s+(?:\w+\s*::\s*)*(\w+)\b[^;{()]*\{", text):
+            depth = 0
+            for i in range(m.end() - 1, len(text)):
+                depth += {"{": 1, "}": -1}.get(text[i], 0)
+                if depth == 0:
+                    break
+            definitions[m.group(1)] = definitions.get(m.group(1), "") + "\n" + text[m.end():i]
+
+    out = {}
+    for key, spans in funcs.items():
+        path, scope = key[0], key[1].split("::")[:-1]
+        header = re.sub(r"\.cpp$", ".h", path)
+        for start, end, text in spans:
+            own = definition_head(text, start) + text[start:end] + (definitions.get(scope[-1], "") if scope else "")
+            for m in call_site.finditer(text, start, end):
+                sep, name, paren = m.group(1), m.group(2), m.group(3)
+                found = []
+                if sep in (".", "->"):
+                    if paren and scope and sep == "->" and re.search(r"\bthis\s*->\s*$", text[max(start, m.start() - 10):m.start() + 2]):
+                        found = [k for k in member.get(name, ()) if k[1].split("::")[:-1] == scope]
+                    elif paren:
+                        found = [k for k in member.get(name, ()) if k[1].split("::")[:-1] != scope
+                                 and re.search(r"\b%s\b" % re.escape(k[1].split("::")[-2]), own)]
+                elif sep == "::":
+                    qualifier = re.search(r"(\w+)\s*::\s*$", text[max(start, m.start() - 100):m.start() + 2])
+                    if qualifier:
+                        found = [k for k in member.get(name, ()) if k[1].split("::")[-2] == qualifier.group(1)]
+                    elif paren:
+                        found = [k for k in free.get(name, ()) if k not in local]
+                else:
+                    candidates = [k for k in free.get(name, ()) if k not in local or k[0] == path]
+                    found = [k for k in candidates if k[0] in (path, header)] or candidates
+                    if not paren:
+                        found = [k for k in found if k not in local]
+                    elif scope:
+                        found += [k for k in member.get(name, ()) if k[1].split("::")[:-1] == scope]
+                for callee in found:
+                    if callee == key:
+                        continue
+                    if keep and paren and not keep(callee, text, m.end() - 1):
+                        continue
+                    out.setdefault(callee, {}).setdefault(key, name)
+    return out

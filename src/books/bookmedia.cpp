@@ -20,7 +20,7 @@ constexpr int kDefaultRows = 52;
 
 // The name of the first of records 1..52 whose parent row is row; none when the list is
 // missing or holds none.
-std::optional<QString> nameInList(FileList& opened, FileInfo& fi, int16_t row, bool countFirst) {
+std::optional<QString> nameInList(FileList& opened, FileInfo& fi, int16_t row, bool countFirst, QString* damage = nullptr) {
     if (FileMissing(fi.FullPath)) return std::nullopt;
     AddToFileList(opened, fi);
     RecordFile f;
@@ -33,6 +33,7 @@ std::optional<QString> nameInList(FileList& opened, FileInfo& fi, int16_t row, b
         if (!head.ok()) {
             // No name is read from it, and no folder named without one.
             say(head.damage() + QStringLiteral(".\r\nNo media folder is named from it. Saving the list writes it anew."));
+            if (damage) *damage = head.damage();
             fail(head.damage());
         }
         if (head.header()->count() == 0) return std::nullopt;
@@ -87,26 +88,26 @@ int16_t GetSubjectName(FileList& opened, const QString& classItem, const QString
 }
 
 int16_t GetLessonName(FileList& opened, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      QString& name) {
+                      QString& name, QString* damage) {
     return Trapped("1204:32", trap::silent(), [&]() -> int16_t {
         const int16_t row = lastThree(lessonItem);
         FileInfo fi;
         SubjectListFile(classItem, fi);
         LessonListFile(subjectItem, fi);
-        if (const std::optional<QString> found = nameInList(opened, fi, row, true)) name = *found;
+        if (const std::optional<QString> found = nameInList(opened, fi, row, true, damage)) name = *found;
         return 0;
     });
 }
 
 int16_t MediaFolderPath(FileList& opened, int16_t kind, QString& classItem, QString& subjectItem, QString& lessonItem,
-                        QString& folder) {
+                        QString& folder, QString* damage) {
     return Trapped("com1:07", trap::silent(), [&]() -> int16_t {
         QString code, drive;
         GetClassRecord(classItem, code, drive);
         QString subjectName, lessonName;
         GetSubjectName(opened, classItem, subjectItem, subjectName);
         // A lesson's name not read (its list damaged, said) names no folder: never "01. " for one.
-        if (GetLessonName(opened, classItem, subjectItem, lessonItem, lessonName) != 0) return 1;
+        if (GetLessonName(opened, classItem, subjectItem, lessonItem, lessonName, damage) != 0) return 1;
         QString classFolder = classItem;
         DropLastTwo(classFolder);
         classItem = trimBlanks(classFolder);

@@ -12,15 +12,16 @@ class FileList;
 // isMedia 1 for kinds 48..52, else 0; with wantName 1 the placeholder name of the kind.
 int16_t ClipPlaceholder(int16_t& kind, uint8_t wantName, uint8_t& isMedia, QString& name);
 // <drive>\quenbar\<kind folder>\<class>\<subject>\<lesson>\ ; the three items come back as their
-// folder names. "NotFound" and 1 for another kind or a name that is no single folder name.
+// folder names. "NotFound" and 1 for another kind or a name that is no single folder name; 1
+// and, in `damage`, the damage of a lessons list whose header is damaged (said in a box).
 // The lists read are noted in `opened`.
 int16_t MediaFolderPath(FileList& opened, int16_t kind, QString& classItem, QString& subjectItem, QString& lessonItem,
-                        QString& folder);
+                        QString& folder, QString* damage = nullptr);
 // The name of the subject or lesson an item stands for, from records 1..52 of its list; the
 // name is left as it was when none is found.
 int16_t GetSubjectName(FileList& opened, const QString& classItem, const QString& subjectItem, QString& name);
 int16_t GetLessonName(FileList& opened, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      QString& name);
+                      QString& name, QString* damage = nullptr);
 
 // "0103:0201:0105:0102:0007": set and row of class, subject, lesson and menu, then the number
 // in four digits at least. 1 when no class is chosen ("Enter Class") or on an error.

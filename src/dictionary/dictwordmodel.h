@@ -1,6 +1,7 @@
 #pragma once
 // What the E-DICTIONARY form shows, held without widgets: the routines of the word store read
 // and write it, the form shows it and is told of changes by signals.
+#include "lettercount.h"
 #include "platform/shownrecord.h"
 
 #include <QObject>
@@ -47,9 +48,9 @@ public:
     int32_t recordNo = 0;                       // txtrecno: the word's record in its letter file
     // A new word taken in whose first save failed: it has no record yet, and a save appends it.
     bool unwritten = false;
-    // The letter file state a Search last offered to count (path, size, header): a No is not
-    // asked again until the file changes.
-    QString countOffered;
+    // The letter files' states a Search offered to count: a No is not asked again until the
+    // file changes.
+    LetterCountOffers countOffered;
     plat::ShownRecord shown;                    // that record as it was read or last saved
     std::optional<int32_t> wordCount;           // txttwords (blank): words in the letter file, once counted
     std::optional<int> regionalLanguage;        // txtlang ("0": none): the Regional item ticked

@@ -124,13 +124,13 @@ void f0603sel::Form_Load() {
     });
 }
 
-void f0603sel::count(int16_t letter) {
+void f0603sel::count(int16_t letter, bool asked) {
     // Stamped before the count: a change made while it counts shows as a change.
     for (int i = letter == 0 ? 1 : letter; i <= (letter == 0 ? kOtherLetters : letter); ++i)
         m_countedFrom[size_t(i)] = CountedFiles(int16_t(i));
     std::array<QString, 28> counts;
     for (int i = 0; i <= kOtherLetters; ++i) counts[size_t(i)] = txtwcnt[size_t(i)]->text();
-    CountWordsByLetter(counts, letter);
+    CountWordsByLetter(counts, letter, asked ? &m_countOffers : nullptr);
     for (int i = 0; i <= kOtherLetters; ++i) txtwcnt[size_t(i)]->setText(counts[size_t(i)]);
 }
 
@@ -164,7 +164,7 @@ void f0603sel::countAgainWhatChanged() {
     bool counted = false;
     for (int i = 1; i <= kOtherLetters; ++i) {
         if (!chk1[size_t(i)]->isChecked() || !anyChangedSince(m_countedFrom[size_t(i)])) continue;
-        count(int16_t(i));
+        count(int16_t(i), false);  // no box when the user comes back
         counted = true;
     }
     if (counted) showTickedTotal();

@@ -1,6 +1,7 @@
 #pragma once
 // TOTAL WORDS IN THE DICTIONARY form: the word count of each letter, the total of the ticked
 // letters, and a letter's word list in the DATA viewer.
+#include "lettercount.h"
 #include "platform/filestamp.h"
 
 #include <QAction>
@@ -43,13 +44,15 @@ public:
 
 private:
     void Form_Load();
-    // CountWordsByLetter on the count boxes; the files counted are stamped.
-    void count(int16_t letter);
+    // CountWordsByLetter on the count boxes; the files counted are stamped. `asked`: the user
+    // ticked it, so a count to set is offered.
+    void count(int16_t letter, bool asked = true);
     // The sum of the ticked lines into the total, shown while any line is ticked.
     void showTickedTotal();
     // When the user comes back: each ticked line whose files another copy of the suite changed
     // is counted again, and the total with it. Nothing while a count box holds typing.
     void countAgainWhatChanged();
     std::array<QList<plat::FileStamp>, 28> m_countedFrom;
+    LetterCountOffers m_countOffers;
     ClickGuard m_guard = ClickGuard::Open;
 };

@@ -214,7 +214,7 @@ QList<FileStamp> CountedFiles(int16_t letter) {
     return out;
 }
 
-void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
+void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter, LetterCountOffers* offers) {
     Trapped("1310:13", trap::message(), [&]() -> int16_t {
         txtwcnt[0].clear();
         int64_t total = 0;  // 27 counts of up to 2^31 each
@@ -232,7 +232,7 @@ void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
                 r.KeyRow = 1;
                 r.row(1) = QString(c);
                 int32_t words = 0;
-                const int16_t result = DictWordCount(r, &words);
+                const int16_t result = DictWordCount(r, &words, offers);
                 // A damaged file has no count to give: its line says so, and the total leaves it out.
                 if (result == 2) damaged = true;
                 if (result == 0 && words > 0) sum += words;

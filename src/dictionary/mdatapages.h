@@ -3,6 +3,7 @@
 // from the letter files a page at a time, kept in page files so that a page made once is shown
 // again without reading the letter files; and the word totals of the TOTAL WORDS screen.
 #include "dataviewermodel.h"
+#include "lettercount.h"
 #include "platform/filestamp.h"
 
 #include <QList>
@@ -25,8 +26,9 @@ constexpr int16_t kOtherLetters = 27;
 // The letters outside a to z that have a letter file, each once, in code order.
 QString OtherLetterFileLetters();
 // The counts of letter n (1 to 26, kOtherLetters: the other letters together; 0: all of these,
-// and their sum in txtwcnt[0]) into txtwcnt[1..27].
-void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter);
+// and their sum in txtwcnt[0]) into txtwcnt[1..27]. With `offers`, a letter file whose last add
+// was cut off or that holds a word past its count is said and its count offered as it is counted.
+void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter, LetterCountOffers* offers = nullptr);
 // The files line n (1 to kOtherLetters) of TOTAL WORDS counts from, as they are now: its letter
 // file; for the other letters each of their files and the folder, where a new one appears.
 QList<plat::FileStamp> CountedFiles(int16_t letter);

@@ -90,6 +90,7 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
             }
             s.count = int32_t(head.header()->count());
             s.unfinished = head.unfinished();
+            s.uncounted = head.header()->uncountedRecord();
             if (counted) *counted = s.count;
             if (s.count == 0) {
                 s.last = QByteArray(rec, len);

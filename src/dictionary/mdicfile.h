@@ -25,6 +25,7 @@ struct LetterScan {
     QString damage;          // the damage found, as LetterFileDamage words it
     int32_t count = 0;       // record 1's word count, as its checked header gives it
     QString unfinished;      // the header's word on an add cut off (HeaderRead::unfinished), or empty
+    bool uncounted = false;  // a whole word past the count (CheckedHeader::uncountedRecord)
     int32_t stoppedAt = 0;   // the record visit stopped at, 0 when it ran through
     QByteArray last;         // the last record visited (or record 1)
 };

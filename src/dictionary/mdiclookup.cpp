@@ -54,7 +54,7 @@ struct LetterStamp {
     }
 };
 
-uint8_t findWord(DictWordRecord& r, bool needSearchFlag) {
+uint8_t findWord(DictWordRecord& r, bool needSearchFlag, QString* damage) {
     return uint8_t(Trapped("1209:30", trap::silent(), [&]() -> int16_t {
         if (needSearchFlag && r.SearchFlag != QLatin1String("S")) return 1;
         const int keyRow = r.KeyRow;
@@ -66,7 +66,10 @@ uint8_t findWord(DictWordRecord& r, bool needSearchFlag) {
         const LetterScan s = ScanLetterFile(*path, keyRow, [&](int32_t, const char* rec) {
             return !sameHeadword(rowBytes(rec, keyRow), keyBytes);
         });
-        if (!s.ok) fail();
+        if (!s.ok) {
+            if (damage) *damage = s.damage;
+            fail();
+        }
         if (!s.last.isEmpty()) r = DictWordRecord::decode(s.last);
         return s.stoppedAt ? 0 : 1;
     }));
@@ -93,21 +96,20 @@ struct MediaKind {
     QString fileMissingEnd;  // put after it
 };
 
-// Row `row` of the word's record: FindDictWord's, or the index's when a run of look-ups keeps one.
-// The damage of the letter file a headword would be in, empty when it is sound or missing: a
-// word of a damaged file is no word not found. Said in a box once for each damage.
-QString letterDamageOf(const QString& key) {
-    const auto path = DictLetterFile(key);
-    if (!path || FileMissing(*path) != 0) return {};
-    const QString damage = ScanLetterFile(*path, 1, [](int32_t, const char*) { return false; }).damage;
-    if (!damage.isEmpty() && firstOfFailure(QStringLiteral("letter file"), damage)) say(LetterDamageWayOn(damage));
-    return damage;
+// A look-up's answer for a word of a damaged letter file: the damage, never "not found". Said
+// in a box once for each damage, with the way on.
+int16_t damagedFile(const QString& damage, QString& text) {
+    if (firstOfFailure(QStringLiteral("letter file"), damage)) say(LetterDamageWayOn(damage));
+    text = damage;
+    return kLetterFileDamaged;
 }
 
-uint8_t findHeadwordRow(const QString& key, int row, QString& value, DictWordIndex* index) {
-    if (index) return index->findRow(key, row, value);
+// Row `row` of the word's record: FindDictWord's, or the index's when a run of look-ups keeps one;
+// damage gets the letter file's damage (the index's as it read the file).
+uint8_t findHeadwordRow(const QString& key, int row, QString& value, DictWordIndex* index, QString& damage) {
+    if (index) return index->findRow(key, row, value, &damage);
     DictWordRecord r = headwordRequest(key);
-    const uint8_t result = FindDictWord(r);
+    const uint8_t result = FindDictWord(r, &damage);
     if (result == 0) value = r.row(row);
     return result;
 }
@@ -119,10 +121,10 @@ int16_t getWordMedia(const MediaKind& kind, const QString& word, QString& text, 
         const QString folder = DictMediaFolder(QString::fromLatin1(kind.root), language);
         const QString key = trimBlanks(word).toLower();
         if (key.isEmpty()) return 0;
-        QString row;
-        if (findHeadwordRow(key, kind.row, row, index) != 0) {
-            const QString damage = letterDamageOf(key);
-            text = damage.isEmpty() ? kind.wordMissing + trimBlanks(word) + QStringLiteral(" : Word Not Found") : damage;
+        QString row, damage;
+        if (findHeadwordRow(key, kind.row, row, index, damage) != 0) {
+            if (!damage.isEmpty()) return damagedFile(damage, text);
+            text = kind.wordMissing + trimBlanks(word) + QStringLiteral(" : Word Not Found");
             return 1;
         }
         const QString name = trimField(row);
@@ -147,10 +149,10 @@ int16_t getWordSound(const QString& word, QString& text, DictWordIndex* index) {
         const QString folder = DictMediaFolder(QStringLiteral("3Audios"), language);
         const QString key = trimBlanks(word).toLower();
         if (key.isEmpty()) return 0;
-        QString row;
-        if (findHeadwordRow(key, 21, row, index) != 0) {
-            const QString damage = letterDamageOf(key);
-            text = damage.isEmpty() ? trimBlanks(word) + QStringLiteral(":Word NotFound") : damage;
+        QString row, damage;
+        if (findHeadwordRow(key, 21, row, index, damage) != 0) {
+            if (!damage.isEmpty()) return damagedFile(damage, text);
+            text = trimBlanks(word) + QStringLiteral(":Word NotFound");
             return 1;
         }
         const QString name = trimField(row);
@@ -170,8 +172,8 @@ QString DictMediaFolder(const QString& root, int language) {
     return base + QStringLiteral("Regional") + QString::number(language) + u'\\';
 }
 
-uint8_t FindDictWord(DictWordRecord& r) { return findWord(r, true); }
-uint8_t FindDictWordAny(DictWordRecord& r) { return findWord(r, false); }
+uint8_t FindDictWord(DictWordRecord& r, QString* damage) { return findWord(r, true, damage); }
+uint8_t FindDictWordAny(DictWordRecord& r, QString* damage) { return findWord(r, false, damage); }
 
 struct DictWordIndex::Letter {
     QString windowsPath, hostPath;  // hostPath empty until the file is found
@@ -181,6 +183,7 @@ struct DictWordIndex::Letter {
     bool exists = false;
     bool ok = true;       // false: unreadable or damaged
     QString damage;
+    bool toCount = false;  // its header shows an add cut off or a word past the count
     LetterStamp stamped;  // the file as it was read
     int32_t count = 0;    // record 1's word count
     std::vector<QByteArray> rows;                // row 1 of record n at n - 1, trailing blanks off
@@ -215,6 +218,7 @@ void DictWordIndex::Letter::read() {
     loaded = true;
     ok = true;
     damage.clear();
+    toCount = false;
     count = 0;
     rows.clear();
     numbers.clear();
@@ -231,6 +235,7 @@ void DictWordIndex::Letter::read() {
     damage = scan.damage;
     if (!exists || !ok) return;
     count = scan.count;
+    toCount = !scan.unfinished.isEmpty() || scan.uncounted;
     rows.reserve(read.size());
     for (const QByteArray& r : read) {
         QByteArrayView t = r;
@@ -306,9 +311,23 @@ uint8_t DictWordIndex::find(DictWordRecord& r, Hit* hit) {
     return lookUp(leftStr(r.row(1), qMax<int>(0, r.KeyLength)), hit, 0, &r, nullptr);
 }
 
-uint8_t DictWordIndex::findRow(const QString& key, int row, QString& value) {
+uint8_t DictWordIndex::findRow(const QString& key, int row, QString& value, QString* damage) {
     if (row < 1 || row > DictWordRecord::kRows) return 1;
-    return lookUp(key.left(DictWordRecord::wRow), nullptr, row, nullptr, &value);
+    Hit hit;
+    const uint8_t result = lookUp(key.left(DictWordRecord::wRow), &hit, row, nullptr, &value);
+    if (damage) *damage = hit.damage;
+    return result;
+}
+
+DictWordIndex::LetterState DictWordIndex::letterState(const QString& key) {
+    LetterState out;
+    const Letter* l = current(key);
+    if (!l || !l->exists) return out;
+    out.exists = true;
+    out.path = l->windowsPath;
+    out.damage = l->damage;
+    out.toCount = l->ok && l->toCount;
+    return out;
 }
 
 // find (onlyRow 0, r given) or findRow (value given).
@@ -316,9 +335,10 @@ uint8_t DictWordIndex::lookUp(const QString& key, Hit* hit, int onlyRow, DictWor
     if (key.isEmpty()) return 1;
     // The scan, when the index cannot answer: for findRow, of a request of its own.
     const auto scan = [&]() -> uint8_t {
-        if (r) return FindDictWord(*r);
+        QString* damage = hit ? &hit->damage : nullptr;
+        if (r) return FindDictWord(*r, damage);
         DictWordRecord request = headwordRequest(key);
-        const uint8_t result = FindDictWord(request);
+        const uint8_t result = FindDictWord(request, damage);
         if (result == 0) *value = request.row(onlyRow);
         return result;
     };
@@ -327,8 +347,9 @@ uint8_t DictWordIndex::lookUp(const QString& key, Hit* hit, int onlyRow, DictWor
         Letter* l = current(key);
         if (!l || !l->exists) return 1;
         if (!l->ok) {
+            // Damaged or unreadable, as the index read it: the scan would fail the same way.
             if (hit) hit->damage = l->damage;
-            return scan();  // fails as the scan does
+            return 1;
         }
         int32_t found = 0;
         for (const int32_t n : l->numbers.value(trimmedBlanks(keyBytes).toByteArray())) {
@@ -514,7 +535,9 @@ int16_t CheckDictWord(const QString& word, QString& text) {
         const QString key = trimBlanks(word).toLower();
         if (key.isEmpty()) return 0;
         DictWordRecord r = headwordRequest(key);
-        if (FindDictWordAny(r) != 0) {
+        QString damage;
+        if (FindDictWordAny(r, &damage) != 0) {
+            if (!damage.isEmpty()) return damagedFile(damage, text);
             text = kUpdate + trimBlanks(word) + QStringLiteral(" : Word Not Found");
             return 1;
         }

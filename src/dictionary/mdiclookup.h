@@ -10,9 +10,10 @@
 #include <memory>
 
 // 0 when found: the record then holds the word's record. The request's SearchFlag must be "S".
-uint8_t FindDictWord(DictWordRecord& r);
+// damage, when given, gets the letter file's damage when it is damaged (then 1, as not found).
+uint8_t FindDictWord(DictWordRecord& r, QString* damage = nullptr);
 // The same scan, whatever the search flag.
-uint8_t FindDictWordAny(DictWordRecord& r);
+uint8_t FindDictWordAny(DictWordRecord& r, QString* damage = nullptr);
 
 class DictMediaFiles;
 
@@ -39,8 +40,19 @@ public:
     uint8_t find(DictWordRecord& r, Hit* hit = nullptr);
     // As find for a headword request of key (search flag "S", key row 1), for a look-up that
     // needs one row (1 to 24) of the word's record: on a hit value gets that row as stored, and
-    // only the record's first rows are read.
-    uint8_t findRow(const QString& key, int row, QString& value);
+    // only the record's first rows are read. damage, when given, gets the letter file's damage.
+    uint8_t findRow(const QString& key, int row, QString& value, QString* damage = nullptr);
+
+    // The letter file of a key as the index last read it (in a Run, looked at once): there or
+    // not, its damage, and whether its header shows an add cut off or a word past its count,
+    // whose count is to be offered (LetterCountOffers).
+    struct LetterState {
+        bool exists = false;
+        QString path;  // its Windows path
+        QString damage;
+        bool toCount = false;
+    };
+    LetterState letterState(const QString& key);
 
     // While a Run lives, each letter file is checked for changes at its first use only, not at
     // every look-up: for the look-ups that make one answer together (a play list). A hit is
@@ -109,7 +121,10 @@ private:
     std::map<QString, std::unique_ptr<Folder>> m_folders;  // by the Windows folder path
 };
 
-// text carries the language number in (0 English, n regional language n) and the answer out.
+// text carries the language number in (0 English, n regional language n) and the answer out:
+// 0 found (the path, or the meaning), 1 not found (the failure text), 2 the word's letter file is
+// damaged (its damage, said once in a box with the way on).
+inline constexpr int16_t kLetterFileDamaged = 2;
 int16_t GetWordAudio(const QString& word, QString& text);
 int16_t GetWordDoc(const QString& word, QString& text);
 int16_t GetWordPicture(const QString& word, QString& text);

@@ -259,32 +259,43 @@ bool searchFindsDamage(const QString& path, const QString& damage, DictWordIndex
 
 // A Search names an add that was cut off, or a word held past the count, and offers to set the
 // count to the words held, before the words are read (indexed or scanned), so the word shown
-// is the file's as it then stands. Asked once for each state of the file.
+// is the file's as it then stands.
 void offerLetterCount(DictWordModel& form, const QString& path, DictWordIndex* words, const QString& key) {
-    if (FileMissing(path) != 0) return;
+    form.countOffered.offer(path, words, key);
+}
+} // namespace
+
+bool LetterCountOffers::offer(const QString& path, DictWordIndex* words, const QString& key) {
+    if (FileMissing(path) != 0) return false;
     RecordFile f;
-    if (!f.open(path, DictWordRecord::kLength, RecordFile::NoCreate)) return;
-    const HeaderRead head = readHeader(f, kLetterFileHeader);
-    if (!head.ok()) return;  // damage is the search's to say
+    if (!f.open(path, DictWordRecord::kLength, RecordFile::NoCreate)) return false;
+    return offer(f, readHeader(f, kLetterFileHeader), words, key);
+}
+
+bool LetterCountOffers::offer(RecordFile& f, const HeaderRead& head, DictWordIndex* words, const QString& key) {
+    if (!head.ok()) return false;  // damage is the reader's to say
     const CheckedHeader& h = *head.header();
-    if (!h.unfinishedAdd() && !h.uncountedRecord()) return;
-    const QString state = QStringLiteral("%1|%2|%3|%4").arg(path).arg(f.size()).arg(h.count()).arg(h.unfinishedAdd());
-    if (form.countOffered == state) return;
-    form.countOffered = state;
+    if (!h.unfinishedAdd() && !h.uncountedRecord()) return false;
+    const QString state = QStringLiteral("%1|%2|%3|%4").arg(f.name()).arg(f.size()).arg(h.count()).arg(h.unfinishedAdd());
+    if (m_asked.contains(state)) return false;
+    m_asked.insert(state);
     QString uncounted;
     if (h.uncountedRecord()) {
         QByteArray rec;
         const QString word = f.read(h.held(), rec) ? trimField(DictWordRecord::decode(rec).row(1)) : QString();
         uncounted = QStringLiteral("%1 holds a word past its count: record %2, \"%3\", is not counted (its header says %4); "
                                    "no new word is saved over it, nor until it is counted")
-                        .arg(path)
+                        .arg(f.name())
                         .arg(h.held())
                         .arg(word)
                         .arg(h.count());
     }
-    if (offerUnfinishedAddMend(f, head, kLetterFileHeader, uncounted) && words) words->rewritten(key);
+    const bool set = offerUnfinishedAddMend(f, head, kLetterFileHeader, uncounted);
+    if (set && words && !key.isEmpty()) words->rewritten(key);
+    return set;
 }
 
+namespace {
 // The search through the index: the same answers as the scan below, from the index's records.
 int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key, DictWordIndex& words, const QString& path,
                       bool* mended) {
@@ -372,12 +383,20 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
     return result;
 }
 
+namespace {
+int16_t counted(DictWordRecord& r, int32_t* count, const CheckedHeader& h) {
+    r = DictWordRecord::decode(h.first());
+    if (count) *count = int32_t(h.count());
+    return h.count() == 0 ? 1 : 0;
+}
+} // namespace
+
 QString LetterDamageWayOn(const QString& damage) {
     return damage + QStringLiteral(".\r\nIts words are left out here. E-DICTIONARY's Search of one of its words offers to "
                                    "write it anew from the words that can be read, keeping the damaged file.");
 }
 
-int16_t DictWordCount(DictWordRecord& r, int32_t* count) {
+int16_t DictWordCount(DictWordRecord& r, int32_t* count, LetterCountOffers* offers) {
     MessageRecord m;
     return Trapped(m, "0601:count", trap::message(), [&]() -> int16_t {
         if (r.KeyRow < 1 || r.KeyRow > 24) fail();
@@ -391,9 +410,17 @@ int16_t DictWordCount(DictWordRecord& r, int32_t* count) {
             say(LetterDamageWayOn(head.damage()));
             return kDamaged;
         }
-        r = DictWordRecord::decode(head.header()->first());
-        if (count) *count = int32_t(head.header()->count());
-        return head.header()->count() == 0 ? 1 : 0;
+        // A word past the count, or an add cut off, is said as the file is counted; a Yes counts
+        // the words held.
+        if (offers && offers->offer(f, head)) {
+            const HeaderRead now = readHeader(f, kLetterFileHeader);
+            if (!now.ok()) {
+                say(LetterDamageWayOn(now.damage()));
+                return kDamaged;
+            }
+            return counted(r, count, *now.header());
+        }
+        return counted(r, count, *head.header());
     });
 }
 

@@ -3,6 +3,7 @@
 // save, count, and the copying between the form's boxes and a word record.
 #include "dictrecords.h"
 #include "dictwordmodel.h"
+#include "lettercount.h"
 #include "platform/savequestion.h"
 #include "suite/types.h"
 
@@ -69,8 +70,9 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
 // character that names no letter file) is told in a message box, and true returned.
 bool RefuseHeadword(const QString& headword);
 // 0 counted (record 1 in r), 1 no letter file or no word, 2 the letter file is damaged (said).
-// `count`, when given, gets the file's word count from its checked header.
-int16_t DictWordCount(DictWordRecord& r, int32_t* count = nullptr);
+// `count`, when given, gets the file's word count from its checked header. With `offers`, an
+// add cut off or a word past the count is said and its count offered first (LetterCountOffers).
+int16_t DictWordCount(DictWordRecord& r, int32_t* count = nullptr, LetterCountOffers* offers = nullptr);
 // A damaged letter file's damage with the way on, for the windows that only read it.
 QString LetterDamageWayOn(const QString& damage);
 int16_t ResetDictEntry(DictWordModel& form);

@@ -1,8 +1,11 @@
 #include "mwordmedia.h"
 
+#include "mdicfile.h"
 #include "mdiclookup.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
+
+#include <QSet>
 
 using namespace plat;
 
@@ -32,7 +35,8 @@ int16_t ClearWordMediaList(WordMediaGrid& grid) {
     return result;
 }
 
-uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16_t kind, int16_t language) {
+uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16_t kind, int16_t language,
+                      LetterCountOffers* offers) {
     ClearWordMediaList(grid);
     Trapped("1209:29", trap::message(), [&]() -> int16_t {
         grid.language = language;
@@ -41,6 +45,7 @@ uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16
         const int n = int(readerWords.size());
         if (n == 1) return 0;
         const LookUp lookUp = lookUpOf(kind);
+        QSet<QChar> looked;  // the letter files whose count was looked at
         // A line longer than a row goes on in the next row, and the lines after it move down,
         // so no word takes another's cell.
         int base = 0, column = 1;
@@ -63,9 +68,13 @@ uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16
                 ++grid.notListed;
                 continue;
             }
+            if (offers && !looked.contains(word.at(0))) {
+                looked.insert(word.at(0));
+                if (const auto path = DictLetterFile(word)) offers->offer(*path);
+            }
             QString answer = QString::number(language);
-            lookUp(word, answer);
-            grid.txt[base + column] = {entry, trimBlanks(answer)};
+            const int16_t found = lookUp(word, answer);
+            grid.txt[base + column] = {entry, trimBlanks(answer), found == kLetterFileDamaged};
             ++column;
         }
         grid.filled = true;

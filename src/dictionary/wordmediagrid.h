@@ -12,6 +12,7 @@ class AppContext;
 struct WordMediaCell {
     QString text;
     QString toolTip;
+    bool damaged = false;  // the tool tip is the damage of the word's letter file
 };
 
 class WordMediaGrid : public QObject {

@@ -27,12 +27,11 @@ struct Member {
     std::optional<QString> missing;   // no message when empty
     trap::How onFailure;
     QString what = {};  // the list, as the question after another copy's save names it
-    // Record 1's list size counts the records (a list sets are added to); the test templates
-    // hold a size of their own.
-    bool sizeCounted = true;
     // Its names become folders (the media folders of a class, subject or lesson).
     bool namesFolders = false;
-    ListShape shape(const ListRowsView& form) const { return {std::min(rows, form.rowCount()), sizeCounted}; }
+    // `sizeCounted`: record 1's list size counts the records (a list sets are added to), said at
+    // each call that reads such a list; the test templates hold a size of their own.
+    ListShape shape(const ListRowsView& form, bool sizeCounted) const { return {std::min(rows, form.rowCount()), sizeCounted}; }
 };
 
 bool sameFile(const QString& a, const QString& b) { return !a.isEmpty() && hostPath(a) == hostPath(b); }
@@ -88,11 +87,11 @@ bool openExisting(const Member& m, const QString& path, int recordLength, Record
 }
 
 // Loading: every member reads the trimmed name of records 1..rows into caption and edit box.
-int16_t load(const Member& m, const QString& path, int recordLength, ListRowsView& form) {
+int16_t load(const Member& m, const QString& path, int recordLength, ListRowsView& form, bool sizeCounted = false) {
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         RecordFile f;
         if (!openExisting(m, path, recordLength, f)) return 0;
-        if (const QString damage = ListFileDamage(path, recordLength, m.shape(form)); !damage.isEmpty()) {
+        if (const QString damage = ListFileDamage(path, recordLength, m.shape(form, sizeCounted)); !damage.isEmpty()) {
             const QByteArray readable = ReadableListRecords(f, qMin(m.rows, form.rowCount()));
             // Said once while the form shows these names: opened again, the list's save asks next.
             const bool told = form.shownList.path == trimBlanks(path) && form.shownList.records.bytes == readable;
@@ -203,7 +202,8 @@ bool refuseRowName(const Member& m, int row, const QString& name, const QString&
 }
 
 // A damaged list is written anew from the names on the form, after a Yes.
-int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, const QString& damage) {
+int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, const QString& damage,
+                    bool sizeCounted) {
     const int rows = qMin(m.rows, form.rowCount());
     for (int i = 1; i <= rows; ++i)
         if (refuseRowName(m, i, trimBlanks(form.editText(i)), trimBlanks(form.caption(i)))) return 1;
@@ -217,7 +217,7 @@ int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bo
         const QByteArray record = head.encodeOver(readable);
         written += record;
         return record;
-    }, m.sizeCounted);
+    }, sizeCounted);
     if (saved != 0) return saved;
     for (int i = 1; i <= rows; ++i) {
         form.setCaption(i, trimBlanks(form.editText(i)));
@@ -229,9 +229,9 @@ int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bo
 
 // Saving patches only the fields the form owns; both list layouts agree on them. Theirs kept
 // closes the boxes as after a save; Cancel leaves them open with the user's names (1).
-int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
-    if (const QString damage = ListFileDamage(path, kListRecord, m.shape(form)); !damage.isEmpty())
-        return saveDamaged(m, path, form, storeTicks, damage);
+int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, bool sizeCounted = false) {
+    if (const QString damage = ListFileDamage(path, kListRecord, m.shape(form, sizeCounted)); !damage.isEmpty())
+        return saveDamaged(m, path, form, storeTicks, damage, sizeCounted);
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         // Every name is checked before the file is touched, so a refused one leaves it whole.
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
@@ -264,16 +264,16 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
     });
 }
 
-int16_t loadFrom(FileInfo& fi, const Member& m, ListRowsView& form) {
+int16_t loadFrom(FileInfo& fi, const Member& m, ListRowsView& form, bool sizeCounted = false) {
     fi.RecordLength = kListRecord;
     fi.FileNumber = NextFreeFile();
-    return load(m, fi.FullPath, fi.RecordLength, form);
+    return load(m, fi.FullPath, fi.RecordLength, form, sizeCounted);
 }
 
-int16_t saveTo(FileInfo& fi, const Member& m, ListRowsView& form, bool storeTicks = false) {
+int16_t saveTo(FileInfo& fi, const Member& m, ListRowsView& form, bool storeTicks, bool sizeCounted = false) {
     fi.RecordLength = kListRecord;
     fi.FileNumber = NextFreeFile();
-    return save(m, fi.FullPath, form, storeTicks);
+    return save(m, fi.FullPath, form, storeTicks, sizeCounted);
 }
 
 const QString kInvalid = QStringLiteral("Invalid Data");
@@ -286,79 +286,79 @@ int16_t LoadClassList(ListRowsView& form) {
     fi.CatalogIndex = 0;
     PopFileData(fi);
     return load({"lfm:01", 52, QStringLiteral("Classes File Not Found.Make Default File"), trap::silent()},
-                fi.FullPath, fi.RecordLength, form);
+                fi.FullPath, fi.RecordLength, form, true);
 }
 
 int16_t ShowClassSubjects(FileInfo& fi, ListRowsView& form) {
     fi.FileNumber = NextFreeFile();
     const QString missing = QStringLiteral("Class Subjects not found(") + trimBlanks(fi.FullPath) + QStringLiteral(")");
     return load({"lfm:02", 52, missing, trap::box(QStringLiteral("Class Subjects Can Not Displayed"))}, fi.FullPath,
-                fi.RecordLength, form);
+                fi.RecordLength, form, true);
 }
 
 int16_t LoadLessonList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:03", 52, std::nullopt, trap::silent()}, form);
+    return loadFrom(fi, {"lfm:03", 52, std::nullopt, trap::silent()}, form, true);
 }
 
 int16_t LoadMenuList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:04", 52, QStringLiteral("Menu Not Found.Make Default Menu"), trap::silent()}, form);
+    return loadFrom(fi, {"lfm:04", 52, QStringLiteral("Menu Not Found.Make Default Menu"), trap::silent()}, form, true);
 }
 
 int16_t LoadExamList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:05", 52, QStringLiteral("Exams Data Not Found.Make Default File?"), trap::silent(), {}, false}, form);
+    return loadFrom(fi, {"lfm:05", 52, QStringLiteral("Exams Data Not Found.Make Default File?"), trap::silent()}, form);
 }
 
 int16_t LoadWeeklyTestList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:06", 52, QStringLiteral("List Of Weekly Tests Not Found.Make Default List"), trap::silent(), {}, false},
+    return loadFrom(fi, {"lfm:06", 52, QStringLiteral("List Of Weekly Tests Not Found.Make Default List"), trap::silent()},
                     form);
 }
 
 int16_t LoadMonthlyTestList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:07", 48, QStringLiteral("Monthly Tests Data Not Found.Make Default File?"), trap::silent(), {}, false},
+    return loadFrom(fi, {"lfm:07", 48, QStringLiteral("Monthly Tests Data Not Found.Make Default File?"), trap::silent()},
                     form);
 }
 
 int16_t SaveClassList(ListRowsView& form) {
     return save({"lfm:11", 52, QStringLiteral("Classes File Not Found.Please Make Default File?"), trap::box(kInvalid),
-          QStringLiteral("The list of classes"), true, true},
-         QString::fromLatin1(kClassListPath), form, false);
+          QStringLiteral("The list of classes"), true},
+         QString::fromLatin1(kClassListPath), form, false, true);
 }
 
 int16_t SaveSubjectList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi, {"lfm:12", 52, QStringLiteral("Subjects File Not Found.Please Make Default File?"), trap::box(kNotSaved),
-                   QStringLiteral("The list of subjects"), true, true},
-                  form);
+                   QStringLiteral("The list of subjects"), true},
+                  form, false, true);
 }
 
 int16_t SaveLessonList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi, {"lfm:13", 52, QStringLiteral("Lessons File Not Found.Please Make Default File?"), trap::box(kNotSaved),
-                   QStringLiteral("The list of lessons"), true, true},
-                  form);
+                   QStringLiteral("The list of lessons"), true},
+                  form, false, true);
 }
 
 int16_t SaveMenuList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi, {"lfm:14", 52, QStringLiteral("Menu Not Found.Please Make Default Menu"), trap::box(kNotSaved),
-                   QStringLiteral("The list of question menus")}, form);
+                   QStringLiteral("The list of question menus")}, form, false, true);
 }
 
 int16_t SaveExamList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi, {"lfm:15", 52, QStringLiteral("Exams Data Not Found.Please Make Default File?"), trap::box(kInvalid),
-                   QStringLiteral("The list of examinations"), false},
-                  form);
+                   QStringLiteral("The list of examinations")},
+                  form, false);
 }
 
 int16_t SaveWeeklyTestList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi,
                   {"lfm:16", 52, QStringLiteral("List Of Weekly Tests Not Found.Please Make Default File?"),
-                   trap::box(kInvalid), QStringLiteral("The list of weekly tests"), false},
+                   trap::box(kInvalid), QStringLiteral("The list of weekly tests")},
                   form, true);
 }
 
 int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi,
                   {"lfm:17", 48, QStringLiteral("Monthly Tests Data Not Found.Please Make Default File?"),
-                   trap::box(kInvalid), QStringLiteral("The list of monthly tests"), false},
-                  form);
+                   trap::box(kInvalid), QStringLiteral("The list of monthly tests")},
+                  form, false);
 }
 
 ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,

@@ -1,7 +1,9 @@
 #include "recordheader.h"
 
+#include "platform/headerwatch.h"
 #include "platform/seams.h"
 
+#include <functional>
 #include <optional>
 
 namespace plat {
@@ -22,6 +24,11 @@ QString headerKindName(HeaderKind kind) {
 }
 
 namespace {
+std::function<void(const QString&)>& headerReadWatch() {
+    static std::function<void(const QString&)> watch;
+    return watch;
+}
+
 int64_t field(const QByteArray& rec, int offset, int width) {
     return width == 2 ? int64_t(getI16(rec, offset)) : int64_t(getI32(rec, offset));
 }
@@ -40,7 +47,10 @@ std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t
 }
 } // namespace
 
+void setHeaderReadWatch(std::function<void(const QString& name)> watch) { headerReadWatch() = std::move(watch); }
+
 HeaderRead checkHeader(const QString& name, int64_t size, const QByteArray& first, const HeaderLayout& layout) {
+    if (headerReadWatch()) headerReadWatch()(name);
     HeaderRead out;
     const int64_t len = layout.recordLength;
     const int64_t held = len > 0 ? size / len : 0;

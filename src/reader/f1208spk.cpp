@@ -303,7 +303,7 @@ void f1208spk::mnuspk_Click() {
     mnuspk->setChecked(true);
     // Each Speak speaks what the boxes hold now, once.
     PrepareReaderWords(false);
-    if (trimBlanks(lists.txtlistready) == QLatin1String("Y")) BuildReaderAudioList(lists, 0, words);
+    if (trimBlanks(lists.txtlistready) == QLatin1String("Y")) BuildReaderAudioList(lists, 0, words, &countOffers);
     showMissedWords();
     speech.start();
 }
@@ -331,7 +331,7 @@ void f1208spk::wordMedia(QAction* item, int16_t kind) {
     }
     WordMediaGrid& grid = wordMediaGrid(m_ctx);
     Forms::showOver<f1209spk>(*this, m_ctx);
-    ShowWordMedia(grid, lists.combaudlst, kind, language);
+    ShowWordMedia(grid, lists.combaudlst, kind, language, &countOffers);
     static const char* const kHeadings[] = {nullptr, nullptr, "Documents", "Meanings", "Pictures", "Videos"};
     if (kind >= 2 && kind <= 5) {
         grid.lblhdr = QLatin1String(kHeadings[kind]);

@@ -2,6 +2,7 @@
 // READER: a title and a text from the context's reader model, spoken word by word from the
 // dictionary's recorded audio, with the words' media, the regional language for them and the
 // period count-down.
+#include "dictionary/lettercount.h"
 #include "dictionary/mdiclookup.h"
 #include "media/countdownbox.h"
 #include "reader/readerlayout.h"
@@ -37,6 +38,7 @@ public:
     int16_t txtlfile = 0;  // the language the word media were last listed in
 
     DictWordIndex words;     // the letter files' headwords, kept from one play list to the next
+    LetterCountOffers countOffers;  // the letter files' counts offered to be set, each state once
     ReaderLists lists;       // combaudlst, combalst, cmbmwords' texts, txtlistready
     ReaderSpeech speech;     // Timer1, txtrate, the player, the speaking state
     PeriodCountdown countdown{false, this};

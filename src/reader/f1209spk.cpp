@@ -1,5 +1,6 @@
 #include "f1209spk.h"
 
+#include "dictionary/mdicstore.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -105,6 +106,11 @@ int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player,
         const QString path = trimBlanks(grid.txt[size_t(index)].toolTip);
         // An empty cell has nothing behind it.
         if (path.isEmpty()) return 0;
+        // Nothing can be had from a damaged letter file: the damage is said again, with the way on.
+        if (grid.txt[size_t(index)].damaged) {
+            say(LetterDamageWayOn(path));
+            return 0;
+        }
         if (path.endsWith(QLatin1String("Not Found"))) {
             say(QStringLiteral("not found"));
             player.setSource(QLatin1String(kNotFoundSound));

@@ -1,11 +1,14 @@
 #include "readerwords.h"
 
+#include "dictionary/lettercount.h"
 #include "dictionary/mdiclookup.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mediaindex.h"
 #include "suite/mtrap.h"
+
+#include <QSet>
 
 using namespace plat;
 
@@ -18,13 +21,24 @@ bool isMarker(const QString& entry) { return entry.startsWith(kMarker); }
 QString english() { return QStringLiteral("0"); }
 
 // What one play list's look-ups share: each letter file checked for changes and each audio
-// folder resolved once, the symbols file read once.
+// folder resolved once, the symbols file read once; a letter file whose count is to be set is
+// offered once, before its first word is looked up.
 struct PlayListLookups {
-    explicit PlayListLookups(DictWordIndex& w) : words(w), wordsRun(w) {}
+    PlayListLookups(DictWordIndex& w, LetterCountOffers* o) : words(w), wordsRun(w), offers(o) {}
     DictWordIndex& words;
     DictWordIndex::Run wordsRun;
     DictMediaFiles files;
     SymbolWords symbols;
+    LetterCountOffers* offers;
+    QSet<QChar> looked;  // the letter files whose count was looked at
+
+    void offerCount(const QString& word) {
+        const QString key = trimBlanks(word).toLower();
+        if (!offers || key.isEmpty() || looked.contains(key.at(0))) return;
+        looked.insert(key.at(0));
+        const DictWordIndex::LetterState state = words.letterState(key);
+        if (state.toCount) offers->offer(state.path, &words, key);
+    }
 };
 
 uint8_t classifySymbol(int16_t& flag, QString& character, QString& word, SymbolWords* symbols);
@@ -139,6 +153,7 @@ int16_t findLineAudios(ReaderLists& lists, const QString& word, QString& text, D
         const auto lookUp = [&](const QString& item, bool wholeFile) {
             if (item.isEmpty()) return;
             text = english();
+            if (run) run->offerCount(item);
             const int16_t r = wholeFile ? GetWordAudio(item, text, words, run ? &run->files : nullptr)
                                         : GetWordSound(item, text, words);
             if (r == 0) lists.combalst << trimBlanks(text);
@@ -180,15 +195,16 @@ QString withoutOuterMarks(QString w) {
 }
 } // namespace
 
-uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words) {
+uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words, LetterCountOffers* offers) {
     Trapped("1208:29", trap::message(), [&]() -> int16_t {
-        PlayListLookups run(words);
+        PlayListLookups run(words, offers);
         for (const QString& entry : QStringList(lists.combaudlst)) {
             const QString e = trimBlanks(entry);
             if (isMarker(e) || e.isEmpty()) continue;
             const QString w = withoutOuterMarks(e.toLower());
             if (w.isEmpty()) continue;
             QString t = QString::number(language);
+            run.offerCount(w);
             if (GetWordAudio(w, t, words, &run.files) == 0) lists.combalst << trimBlanks(t);
             else findLineAudios(lists, w, t, words, &run);
         }

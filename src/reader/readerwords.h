@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class DictWordIndex;
+class LetterCountOffers;
 
 struct ReaderLists {
     QStringList combaudlst;  // words and "line-" markers in reading order
@@ -54,9 +55,12 @@ int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, D
 // the words without audio to the missed words, finding them through words (the owner's index,
 // kept from one list to the next); without one, each letter file is read once for the list.
 // Each letter file is checked for changes and each audio folder resolved once a list, and the
-// symbols file read once.
+// symbols file read once. A word of a damaged letter file is missed with the damage as its
+// text (said once in a box). With `offers` (the owner's), a letter file whose last add was cut
+// off or that holds a word past its count is said and its count offered before its first word
+// is looked up.
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language);
-uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words);
+uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words, LetterCountOffers* offers = nullptr);
 
 // The regional language the "&Regional?" item stands for: the number its caption begins with
 // (a full stop after one digit dropped) when it is ticked, else 0.

@@ -312,8 +312,13 @@ int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, co
                 return refuse(why, QStringLiteral("Question No.:") + numberText(q.QNo) + QStringLiteral(" Names No Media File( ") +
                                        index + QStringLiteral(" )"));
             }
-            QString folder;
-            if (MediaFolderPath(ctx.fileList(), kind, s.Class, s.Subject, s.Lesson, folder) != 0) {
+            QString folder, damage;
+            if (MediaFolderPath(ctx.fileList(), kind, s.Class, s.Subject, s.Lesson, folder, &damage) != 0) {
+                // The lesson's list is damaged (said): the period's reason is the damage, no folder missing.
+                if (!damage.isEmpty()) {
+                    if (why) *why = damage;
+                    return 1;
+                }
                 // A class, subject or lesson name that can't be a folder's (its texts are now the
                 // folders' names): the folders are named, and the name that can't be one.
                 const QStringList names{trimBlanks(s.Class), trimBlanks(s.Subject), trimBlanks(s.Lesson)};

@@ -2,7 +2,9 @@
 
 #include "specialdata.h"
 
+#include "papers/activitycodefile.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -46,9 +48,19 @@ int16_t UploadActivityCodes(UploadForm& f, const FileAidTable& aid, int32_t& lim
             return 1;
         }
         if (!block.entries.isEmpty()) {
+            const QString path = ActivityCodesPath();
+            // A damaged file shown as such is written anew, as its box said; one damaged since it
+            // was shown (or never shown) is not written over unasked: its damage is said.
+            const bool shownDamaged = f.shownBlockFile == path && !f.shownBlock.bytes.isEmpty() &&
+                                      !checkHeaderBytes(path, f.shownBlock.bytes, kActivityCodesHeader).ok();
             // Code k at record k, record 1 also the count: the codes as the headings form reads them.
             const QStringList codes = block.entries;
-            const auto make = [codes](RecordFile&, QString&) {
+            const auto make = [codes, shownDamaged](RecordFile& held, QString& why) {
+                if (const HeaderRead now = readHeader(held, kActivityCodesHeader); !now.ok() && !shownDamaged) {
+                    why = now.damage() + QStringLiteral(": nothing was written. Open the activity codes again to see what "
+                                                        "it holds; their upload writes it anew");
+                    return QByteArray();
+                }
                 QByteArray out;
                 for (int k = 1; k <= codes.size(); ++k) {
                     A r;
@@ -61,7 +73,7 @@ int16_t UploadActivityCodes(UploadForm& f, const FileAidTable& aid, int32_t& lim
                 }
                 return out;
             };
-            const int16_t saved = SaveShownBlock(f, aid, QStringLiteral("The activity codes list"), ActivityCodesPath(), A::kLength, 1, make);
+            const int16_t saved = SaveShownBlock(f, aid, QStringLiteral("The activity codes list"), path, A::kLength, 1, make);
             if (saved != kSpecialWritten) return 1;
         }
         f.setEditor(f.txtmsg.mid(block.length));

@@ -5,12 +5,14 @@
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
+#include "dictionary/mwordmedia.h"
 #include "dictsupport.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -88,6 +90,21 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
             }
             EXPECT_EQ(fileBytes(letterFile(u'd')), before);
         }
+        // The READER's word grid, each kind of media: every cell of a word of the damaged file
+        // shows the damage (never "Word Not Found"), said once in a box with the way on.
+        WordMediaGrid grid;
+        dialogs->asked.clear();
+        for (int16_t kind = 1; kind <= 5; ++kind) {
+            ShowWordMedia(grid, {QStringLiteral("Door"), QStringLiteral("dove"), QStringLiteral("cat"), QStringLiteral("line-1")},
+                          kind, 0);
+            for (const int cell : {1, 2}) {
+                EXPECT_EQ(grid.txt[size_t(cell)].toolTip, message) << kind << " " << cell;
+                EXPECT_TRUE(grid.txt[size_t(cell)].damaged) << kind << " " << cell;
+            }
+            EXPECT_FALSE(grid.txt[3].damaged) << kind;
+        }
+        EXPECT_EQ(dialogs->messages(), QStringList{LetterDamageWayOn(message)});
+        EXPECT_EQ(fileBytes(letterFile(u'd')), before);
         // TOTAL WORDS counts the sound letters only, and says which file it passed over, in a box
         // that lasts (with the way on) and in the letter's own line.
         std::array<QString, 28> counts;
@@ -267,9 +284,12 @@ TEST_F(DamagedLetterFile, ASearchOffersTheMendAndTheReaderSaysTheDamage) {
         // The READER: the damage in the text and in a box, nothing written.
         QString text;
         dialogs->asked.clear();
-        EXPECT_EQ(indexed ? GetWordSound(QStringLiteral("door"), text, words) : GetWordSound(QStringLiteral("door"), text), 1);
+        EXPECT_EQ(indexed ? GetWordSound(QStringLiteral("door"), text, words) : GetWordSound(QStringLiteral("door"), text),
+                  kLetterFileDamaged);
         EXPECT_EQ(text, damage);
-        if (!indexed) EXPECT_EQ(dialogs->messages(), QStringList{LetterDamageWayOn(damage)});
+        if (!indexed) {
+            EXPECT_EQ(dialogs->messages(), QStringList{LetterDamageWayOn(damage)});
+        }
         EXPECT_EQ(fileBytes(file), before);
         // E-DICTIONARY's Search, its mend taken.
         DictWordModel form;
@@ -286,5 +306,73 @@ TEST_F(DamagedLetterFile, ASearchOffersTheMendAndTheReaderSaysTheDamage) {
         const HeaderRead now = checkHeaderBytes(file, fileBytes(file), kLetterFileHeader);
         ASSERT_TRUE(now.ok()) << now.damage().toStdString();
         EXPECT_EQ(now.header()->count(), 3);
+    }
+}
+
+// A letter file whose last add was cut off after raising its count, or that holds a word past its
+// count, is no damage: wherever the READER or TOTAL WORDS reads its words, the box E-DICTIONARY's
+// Search puts up says so and offers the count, once for the file as it stands. No writes nothing
+// and the reader goes on with the words counted; Yes sets the count to the three words held.
+TEST_F(DamagedLetterFile, ACountToSetIsSaidAndOfferedWhereTheReaderAndTotalWordsReadTheFile) {
+    const QString file = letterFile(u'd');
+    struct State {
+        const char* name;
+        int32_t count;
+        QString said;
+    };
+    const State states[] = {
+        {"a word past the count", 2,
+         file + " holds a word past its count: record 3, \"duck\", is not counted (its header says 2); no new word is "
+                "saved over it, nor until it is counted"},
+        {"an add cut off after its count", 4,
+         file + ": one add did not finish: the file holds 3 records, its header says 4. The 3 records held are used; "
+                "the next add sets the count right"},
+    };
+    // What each shows: TOTAL WORDS the count of d, the READER's meanings the third word's.
+    struct Reader {
+        const char* name;
+        std::function<QString(LetterCountOffers&)> read;
+        QString pastTheCount;  // the word past the count left uncounted
+        QString counted;       // all three words counted
+    };
+    const Reader readers[] = {
+        {"TOTAL WORDS",
+         [](LetterCountOffers& offers) {
+             std::array<QString, 28> counts;
+             CountWordsByLetter(counts, 4, &offers);
+             return counts[4];
+         },
+         "2", "3"},
+        {"the READER's meanings",
+         [](LetterCountOffers& offers) {
+             WordMediaGrid grid;
+             ShowWordMedia(grid, {QStringLiteral("dog"), QStringLiteral("duck"), QStringLiteral("line-1")}, 3, 0, &offers);
+             return grid.txt[2].toolTip;
+         },
+         "Update Dictionary:duck : Word Not Found", "a bird\r\n"},
+    };
+    for (const State& st : states) {
+        for (const Reader& reader : readers) {
+            SCOPED_TRACE(std::string(st.name) + ", " + reader.name);
+            const QByteArray before = damaged(st.count);
+            LetterCountOffers offers;
+            for (const bool again : {false, true}) {
+                dialogs->asked.clear();
+                if (!again) dialogs->answer(vbNo);
+                const QString shown = reader.read(offers);
+                EXPECT_EQ(dialogs->messages(), again ? QStringList() : QStringList{st.said + ".\r\nSet its count to 3 now?"});
+                EXPECT_EQ(shown, st.count == 2 ? reader.pastTheCount : reader.counted);
+                EXPECT_EQ(fileBytes(file), before);
+            }
+            LetterCountOffers fresh;
+            dialogs->asked.clear();
+            dialogs->answer(vbYes);
+            EXPECT_EQ(reader.read(fresh), reader.counted);
+            EXPECT_EQ(dialogs->messages().size(), 1);
+            EXPECT_EQ(dialogs->pendingAnswers(), 0);
+            QByteArray mended = before;
+            putI32(mended, DictWordRecord::oWordCount, 3);
+            EXPECT_EQ(fileBytes(file), mended);
+        }
     }
 }

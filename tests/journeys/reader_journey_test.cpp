@@ -1,10 +1,14 @@
 // A stored question spoken by the READER: the word the dictionary has an audio file for is
 // played, the one it lacks is listed as unfounded, and the count-down typed in closes the window.
 #include "dictionary/dictsupport.h"
+#include "dictionary/mdicfile.h"
+#include "dictionary/mdicstore.h"
 #include "fakemedia.h"
 #include "screenshotkit.h"
 #include "userhand.h"
 
+#include <QLineEdit>
+#include <QMultiMap>
 #include <QTest>
 
 namespace {
@@ -96,6 +100,60 @@ TEST_F(SpanishReaderJourney, AccentedWordsAreSpokenAndListedWhole) {
     for (const QString& m : missed)
         for (const char* piece : {"ni:", "o:", "comi:", "gina:", "p:"})
             EXPECT_FALSE(m.startsWith(QLatin1String(piece))) << m.toStdString();
+}
+
+// A letter file whose header is damaged: the READER's Meanings, as every menu of its Dictionary,
+// shows the damage in the cells of its words (never "Word Not Found") and says it once in a box,
+// with the way on; a click on such a cell says it again and plays nothing.
+TEST_F(ReaderJourney, ADamagedLetterFileIsSaidInTheWordGridAndAgainOnAClick) {
+    QByteArray g = fileBytes(letterFile(u'g'));
+    plat::putI32(g, DictWordRecord::oWordCount, 300000);
+    writeFile(letterFile(u'g'), g);
+    const QString damage = plat::checkHeaderBytes(letterFile(u'g'), g, kLetterFileHeader).damage();
+    ASSERT_TRUE(damage.startsWith(QStringLiteral("Damaged: ")));
+    ASSERT_NO_FATAL_FAILURE(readQuestionOne());
+    const qsizetype before = dialogs->messages().size();
+    menu(QStringLiteral("&Dictionary|&Meanings"));
+    QWidget* grid = waitForWindow(QStringLiteral("AUDIO FILES OF WORDS"));
+    ASSERT_NE(grid, nullptr);
+    // The cells of the question's words: "Good" and "good" of the damaged file, "zqx" of none.
+    QMultiMap<QString, QLineEdit*> cells;
+    for (QLineEdit* t : grid->findChildren<QLineEdit*>())
+        if (!t->text().isEmpty() && t->objectName().startsWith(QStringLiteral("txt("))) cells.insert(t->text().toLower(), t);
+    ASSERT_EQ(cells.values(QStringLiteral("good")).size(), 2);
+    for (const QLineEdit* t : cells.values(QStringLiteral("good"))) EXPECT_EQ(t->toolTip(), damage);
+    ASSERT_TRUE(cells.contains(QStringLiteral("zqx")));
+    EXPECT_EQ(cells.value(QStringLiteral("zqx"))->toolTip(), QStringLiteral("Update Dictionary:zqx : Word Not Found"));
+    EXPECT_EQ(dialogs->messages().mid(before), QStringList{LetterDamageWayOn(damage)});
+
+    click(cells.value(QStringLiteral("good"))->accessibleName());
+    EXPECT_EQ(dialogs->messages().mid(before), QStringList({LetterDamageWayOn(damage), LetterDamageWayOn(damage)}));
+    for (const auto& m : media->made) EXPECT_TRUE(m->played.isEmpty()) << m->played.join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(letterFile(u'g')), g);
+}
+
+// A letter file holding the word past its count (an add cut off after writing it): the READER's
+// Speak says so and offers to count it before it looks the word up; after a Yes the word is
+// counted and spoken.
+TEST_F(ReaderJourney, AWordPastItsLetterFilesCountIsOfferedAndSpokenOnceCounted) {
+    QByteArray g = letterFileBytes({storedWord(QStringLiteral("gate")),
+                                    storedWord(QStringLiteral("good"), {QStringLiteral("good.wav")}, QStringLiteral("fine"))});
+    plat::putI32(g, DictWordRecord::oWordCount, 1);
+    writeFile(letterFile(u'g'), g);
+    ASSERT_NO_FATAL_FAILURE(readQuestionOne());
+    const qsizetype before = dialogs->messages().size();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Dictionary|&Audios|&Speak"));
+    QDeadlineTimer deadline(5000);
+    while (!speaking() && !deadline.hasExpired()) QTest::qWait(100);
+    ASSERT_NE(speaking(), nullptr) << "nothing was played";
+    EXPECT_EQ(speaking()->played.value(0), kGoodAudio);
+    EXPECT_EQ(dialogs->messages().mid(before),
+              QStringList{letterFile(u'g') + QStringLiteral(" holds a word past its count: record 2, \"good\", is not counted "
+                                                            "(its header says 1); no new word is saved over it, nor until "
+                                                            "it is counted.\r\nSet its count to 2 now?")});
+    plat::putI32(g, DictWordRecord::oWordCount, 2);
+    EXPECT_EQ(fileBytes(letterFile(u'g')), g);
 }
 
 TEST_F(ReaderJourney, WithNoSoundOutputSpeakingSaysSoOnceAndEnds) {

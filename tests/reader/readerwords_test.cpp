@@ -1,12 +1,18 @@
 // The READER's word list, play list and missed words, and the symbols file they read.
 #include "dictionary/dictsupport.h"
+#include "dictionary/lettercount.h"
+#include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
+#include "dictionary/mdicstore.h"
 
+#include "platform/headerwatch.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "reader/readerwords.h"
 #include "suite/mediaindex.h"
 
 #include <QFile>
+#include <QMap>
 #include <functional>
 
 namespace {
@@ -350,4 +356,96 @@ TEST_F(ReaderAudio, MarksAroundAWordAreNoPartOfIt) {
     EXPECT_EQ(BuildReaderAudioList(l, 0), 0);
     EXPECT_EQ(l.combalst, QStringList{kFirst + QStringLiteral("dwords\\d\u00f3nde.wav")});
     EXPECT_EQ(l.missedWords, QStringList{QStringLiteral("hola")});
+}
+
+namespace {
+// Counts the headers the header reader checks, by file, while it lives.
+struct HeaderReads {
+    HeaderReads() {
+        plat::setHeaderReadWatch([this](const QString& name) { ++of[name]; });
+    }
+    ~HeaderReads() { plat::setHeaderReadWatch(nullptr); }
+    QMap<QString, int> of;
+};
+} // namespace
+
+// A play list reads each letter file's header once, however many of its words it looks up
+// (found, missed, or in a damaged file), and the READER's kept index reads it again only when it
+// changed. A word of a damaged letter file is missed with the damage as its reason, said once in
+// a box with the way on.
+TEST_F(ReaderAudio, APlayListReadsEachLetterFilesHeaderOnceAndSaysADamagedOneOnce) {
+    QByteArray m = letterFileBytes({storedWord(QStringLiteral("moon"), {QStringLiteral("moon.wav")}), storedWord(QStringLiteral("milk"))});
+    plat::putI32(m, DictWordRecord::oWordCount, 0);
+    writeFile(letterFile(u'm'), m);
+    const QString damage = plat::checkHeaderBytes(letterFile(u'm'), m, kLetterFileHeader).damage();
+    ASSERT_TRUE(damage.startsWith(QStringLiteral("Damaged: ")));
+    const QStringList words = {"sun", "moon", "milk", "sun", "line-1", "mud", "zqx", "zebra", "rises", "line-2"};
+    const QMap<QString, int> once = {{letterFile(u's'), 1}, {letterFile(u'm'), 1}, {letterFile(u'r'), 1}};
+    struct List {
+        const char* name;
+        bool ownIndex;     // made with an index of its own, as without the READER's
+        bool readAgain;    // each letter file's header read (once)
+        bool boxed;        // the damage said in a box
+    };
+    const List lists[] = {
+        {"the first list", false, true, true},
+        {"the next list, nothing changed", false, false, false},
+        {"a list with an index of its own", true, true, false},
+    };
+    DictWordIndex kept;
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.name);
+        dialogs->asked.clear();
+        ReaderLists l;
+        l.combaudlst = words;
+        HeaderReads reads;
+        EXPECT_EQ(list.ownIndex ? BuildReaderAudioList(l, 0) : BuildReaderAudioList(l, 0, kept), 0);
+        EXPECT_EQ(reads.of, list.readAgain ? once : (QMap<QString, int>()));
+        EXPECT_EQ(l.combalst, QStringList({kFirst + "swords\\sun.wav", kFirst + "swords\\sun.wav", kFirst + "rwords\\rises.wav"}));
+        EXPECT_EQ(l.missedWords, QStringList({"moon", "milk", "mud", "zqx", "zebra"}));
+        EXPECT_EQ(l.cmbmwords, QStringList({damage, damage, damage, "zqx:Word NotFound", "zebra:Word NotFound"}));
+        EXPECT_EQ(dialogs->messages(), list.boxed ? QStringList{LetterDamageWayOn(damage)} : QStringList());
+    }
+    EXPECT_EQ(fileBytes(letterFile(u'm')), m);
+}
+
+// A letter file holding a word past its count: the READER's play list says so and offers the
+// count before it looks up the file's first word, once for the file as it stands. No leaves the
+// word unfound; Yes counts it, and it plays.
+TEST_F(ReaderAudio, AWordPastItsLetterFilesCountIsOfferedBeforeThePlayListLooksItUp) {
+    QByteArray d = letterFileBytes({storedWord(QStringLiteral("d"), {QStringLiteral("d.wav")}),
+                                    storedWord(QStringLiteral("duck"), {QStringLiteral("duck.wav")})});
+    plat::putI32(d, DictWordRecord::oWordCount, 1);
+    writeFile(letterFile(u'd'), d);
+    writeFile(kFirst + QStringLiteral("dwords\\duck.wav"), "RIFF");
+    const QString asked = letterFile(u'd') + QStringLiteral(" holds a word past its count: record 2, \"duck\", is not counted (its "
+                                                             "header says 1); no new word is saved over it, nor until it is "
+                                                             "counted.\r\nSet its count to 2 now?");
+    const QStringList words = {"sun", "duck", "line-1", "duck", "d", "line-2"};
+    DictWordIndex kept;
+    LetterCountOffers offers;
+    for (const char* list : {"No", "again"}) {
+        SCOPED_TRACE(list);
+        dialogs->asked.clear();
+        if (list[0] == 'N') dialogs->answer(plat::vbNo);
+        ReaderLists lists;
+        lists.combaudlst = words;
+        EXPECT_EQ(BuildReaderAudioList(lists, 0, kept, &offers), 0);
+        EXPECT_EQ(dialogs->messages(), list[0] == 'N' ? QStringList{asked} : QStringList());
+        EXPECT_EQ(lists.combalst, QStringList({kFirst + "swords\\sun.wav", kSecond + "dwords\\d.wav"}));
+        EXPECT_EQ(lists.cmbmwords, QStringList{"duck:Word NotFound"});
+        EXPECT_EQ(fileBytes(letterFile(u'd')), d);
+    }
+    LetterCountOffers fresh;
+    dialogs->asked.clear();
+    dialogs->answer(plat::vbYes);
+    ReaderLists lists;
+    lists.combaudlst = words;
+    EXPECT_EQ(BuildReaderAudioList(lists, 0, kept, &fresh), 0);
+    EXPECT_EQ(dialogs->messages(), QStringList{asked});
+    EXPECT_EQ(lists.combalst, QStringList({kFirst + "swords\\sun.wav", kFirst + "dwords\\duck.wav", kFirst + "dwords\\duck.wav",
+                                           kSecond + "dwords\\d.wav"}));
+    EXPECT_TRUE(lists.cmbmwords.isEmpty());
+    plat::putI32(d, DictWordRecord::oWordCount, 2);
+    EXPECT_EQ(fileBytes(letterFile(u'd')), d);
 }

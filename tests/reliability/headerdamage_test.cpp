@@ -8,16 +8,27 @@
 // kinds or to the mechanism that checks them instead, and a slot the test does not know fails.
 //
 // The readers come from the code too: scripts/check-damage-table.py finds every function of src
-// that reads a counted file's header (directly or through a list reader of src/lists) and fails
-// for one that no Reader row of readers() names; each row runs its functions against every
-// damage of their kind.
+// that reads a counted file's header, directly or, among the records and routines, through other
+// functions however deep, and fails for one that no Reader row of readers() names; each row runs
+// its functions against every damage of their kind.
 #include "papersupport.h"
 #include "typedquestion.h"
 
 #include "books/booklists.h"
 #include "books/bookmedia.h"
 #include "books/bookpages.h"
+#include "books/ebooksmodel.h"
+#include "books/lessonpages.h"
 #include "books/questionfiles.h"
+#include "books/questiontexts.h"
+#include "dictionary/lettercount.h"
+#include "dictionary/mdatapages.h"
+#include "dictionary/mwordmedia.h"
+#include "papers/paperfiles.h"
+#include "papers/paperrecords.h"
+#include "papers/paperstore.h"
+#include "papers/papergrid.h"
+#include "reader/readerwords.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
@@ -469,11 +480,11 @@ TEST_F(HeaderDamageTable, EveryCatalogFileIsACheckedKind) {
 
 namespace headerdamage {
 
-// Whether a kind's count can fall, and whether its add raises the count before writing the
-// record, as the kinds' own writers and formats have it: nothing is removed from a letter file,
-// a question index, a headings list, the clips and symbols lists, a book or a list of sets; a
-// format list's Remove takes an entry out. The letter file's new word, the book's page and the
-// question index's new question raise the count first.
+// Whether a kind's count can fall, and whether a count one past its records is an add cut off
+// after raising its count: nothing is removed from a letter file, a question index, a headings
+// list, the clips and symbols lists or a list of sets; a format list's Remove takes an entry out.
+// A letter file, a book and a question index may hold an add that raised the count first (files
+// written by such adds); the suite's own adds write the record first and the count last.
 TEST(HeaderKinds, EachKindSaysWhetherItsCountFallsAndWhetherItGoesBeforeTheRecord) {
     struct Rule {
         HeaderLayout layout;
@@ -633,6 +644,21 @@ public:
     void setGrandTotal(const QString&) override {}
 };
 
+class PaperTexts : public PaperTextsView {
+public:
+    QString paperText(Paper p) const override { return texts.value(p); }
+    void setPaperText(Paper p, const QString& text) override { texts[p] = text; }
+    void setInfo(Paper, int, const QString&) override {}
+    QMap<Paper, QString> texts;
+};
+
+class Lessons : public LessonRangeBoxes {
+public:
+    void addFromLesson(const QString& item) override { from << item; }
+    void addToLesson(const QString& item) override { to << item; }
+    QStringList from, to;
+};
+
 // What a run that listed something wrong, or found what it must not, gives back.
 QString listedIf(bool wrong, const QString& what) { return wrong ? QStringLiteral("listed: ") + what : QString(); }
 
@@ -640,12 +666,24 @@ std::vector<Reader> HeaderDamageTable::readers() {
     std::vector<Reader> out;
     const DataTables tables{context->fileAidTable(), context->ebooksTable()};
 
-    // Letter files: E-DICTIONARY's Search and Save, the word count, the scan the lookups share.
+    // Letter files: E-DICTIONARY's Search and Save, the word count, the scan the lookups share,
+    // the READER's word grid and play list, the DATA viewer's pages.
     const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\dwords.dat");
-    out.push_back(Reader{{"SearchDictWords", "offerLetterFileMend", "offerLetterCount"}, HeaderKind::LetterFile, [] {
-                             DictWordModel form;
-                             form.cmbword = QStringLiteral("door");
-                             LookUpWord(form, 2, nullptr);
+    out.push_back(Reader{{"SearchDictWords", "offerLetterFileMend", "offerLetterCount", "LookUpWord", "searchIndexed",
+                          "searchFindsDamage", "DictWordIndex::find", "DictWordIndex::lookUp", "DictWordIndex::current",
+                          "DictWordIndex::Letter::read", "DictWordIndex::startingWith"},
+                         HeaderKind::LetterFile, [] {
+                             // The Search of a word the file holds and the type-ahead, by the scan and by the index.
+                             for (const bool indexed : {false, true}) {
+                                 DictWordIndex words;
+                                 for (const int16_t mode : {int16_t(2), int16_t(1)}) {
+                                     DictWordModel form;
+                                     form.cmbword = mode == 2 ? QStringLiteral("door") : QStringLiteral("do");
+                                     LookUpWord(form, mode, indexed ? &words : nullptr);
+                                     for (const QString& w : form.cmbwordList)
+                                         if (!w.startsWith(QStringLiteral("do"))) return QStringLiteral("listed: ") + w;
+                                 }
+                             }
                              return QString();
                          }});
     out.push_back(Reader{{"ScanLetterFile"}, HeaderKind::LetterFile, [=] {
@@ -653,14 +691,78 @@ std::vector<Reader> HeaderDamageTable::readers() {
                              // An add cut off: the words held are scanned, no more.
                              return s.ok ? listedIf(s.count != 3, QString::number(s.count)) : s.damage;
                          }});
-    out.push_back(Reader{{"DictWordCount"}, HeaderKind::LetterFile, [] {
+    out.push_back(Reader{{"DictWordCount", "CountWordsByLetter", "LetterCountOffers::offer"}, HeaderKind::LetterFile, [] {
+                             // TOTAL WORDS' line of d, a count to set offered (and declined): the words held.
+                             std::array<QString, 28> counts;
+                             LetterCountOffers offers;
+                             CountWordsByLetter(counts, 4, &offers);
+                             if (counts[4] != kDamagedCount && counts[4] != u"3") return QStringLiteral("listed: ") + counts[4];
                              DictWordRecord r;
                              r.KeyRow = 1;
                              r.row(1) = QStringLiteral("door");
                              int32_t count = -1;
                              return DictWordCount(r, &count) == 0 ? listedIf(count != 3, QString::number(count)) : QString();
                          }});
-    out.push_back(Reader{{"SaveDictWord", "SaveShownWordAsked"}, HeaderKind::LetterFile, [] {
+    out.push_back(Reader{{"ShowWordMedia", "lookUpOf", "CheckDictWord", "FindDictWordAny", "FindDictWord", "findWord",
+                          "GetWordAudio", "GetWordDoc", "GetWordPicture", "GetWordVideo", "getWordMedia", "findHeadwordRow"},
+                         HeaderKind::LetterFile, [] {
+                             // The READER's word grid in every kind: a word the file holds is never "Word Not Found".
+                             WordMediaGrid grid;
+                             LetterCountOffers offers;
+                             QStringList shown;
+                             for (int16_t kind = 1; kind <= 5; ++kind) {
+                                 ShowWordMedia(grid, {QStringLiteral("door"), QStringLiteral("line-1")}, kind, 0, &offers);
+                                 if (grid.txt[1].toolTip.contains(QStringLiteral("Word Not Found")))
+                                     return QStringLiteral("listed: ") + grid.txt[1].toolTip;
+                                 shown << grid.txt[1].toolTip;
+                             }
+                             return shown.join(u'|');
+                         }});
+    out.push_back(Reader{{"BuildReaderAudioList", "FindLineAudios", "findLineAudios", "PlayListLookups::offerCount",
+                          "GetWordSound", "getWordSound", "DictWordIndex::findRow", "DictWordIndex::letterState"},
+                         HeaderKind::LetterFile, [] {
+                             // The READER's play list, with the READER's kept index and without, and a
+                             // word cut at a symbol: the words the file holds are never "Word NotFound".
+                             QStringList missed;
+                             DictWordIndex kept;
+                             LetterCountOffers offers;
+                             for (const bool own : {true, false}) {
+                                 ReaderLists lists;
+                                 lists.combaudlst = {QStringLiteral("door"), QStringLiteral("duck"), QStringLiteral("line-1")};
+                                 if (own) BuildReaderAudioList(lists, 0);
+                                 else BuildReaderAudioList(lists, 0, kept, &offers);
+                                 missed << lists.cmbmwords;
+                             }
+                             ReaderLists cut;
+                             QString text = QStringLiteral("0");
+                             FindLineAudios(cut, QStringLiteral("door"), text, &kept);
+                             missed << cut.cmbmwords;
+                             for (const QString& m : missed)
+                                 if (m.contains(QStringLiteral("Word NotFound"))) return QStringLiteral("listed: ") + m;
+                             return missed.join(u'|');
+                         }});
+    out.push_back(Reader{{"ShowWordsPage", "ShowExamplesPage", "mdatapages.cpp:makePage", "BuildFirstDataPage", "NextDataPage",
+                          "ChangeDataPageSize", "ShowExamplesFrom"},
+                         HeaderKind::LetterFile, [this] {
+                             // The DATA viewer: the words of d a page at a time, and the examples from d on.
+                             makeDirs(QStringLiteral("C:\\quenbar\\dba\\dic\\zzz"));
+                             DataViewerModel words;
+                             words.examples = false;
+                             words.nextLetter = 4;
+                             words.allLetters = false;
+                             words.maxLines = 2;
+                             BuildFirstDataPage(words);
+                             NextDataPage(words);
+                             ChangeDataPageSize(words, 3);
+                             DataViewerModel examples;
+                             ShowExamplesFrom(examples, QStringLiteral("Examples"), 1, 4);
+                             for (const QString& line : words.txtmsg.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                                 if (line != kNoWords && !line.startsWith(u'd')) return QStringLiteral("listed: ") + line;
+                             KillDataPages(words);
+                             KillDataPages(examples);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"SaveDictWord", "SaveShownWordAsked", "SaveShownWord"}, HeaderKind::LetterFile, [] {
                              // A changed word saved over a damaged file: the mend is asked, and declined.
                              DictWordModel shown;
                              shown.cmbword = QStringLiteral("dove");
@@ -675,7 +777,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
     // Question indexes: E-BOOKS' menu, question and save, the papers, the bank, the time table.
     const QString index = QuestionIndexPath(menu)->FullPath.trimmed();
     FileInfo indexFile = *QuestionIndexPath(menu);
-    out.push_back(Reader{{"openMenuIndex"}, HeaderKind::QuestionIndex, [this] {
+    out.push_back(Reader{{"openMenuIndex", "ListQuestionNos"}, HeaderKind::QuestionIndex, [this] {
                              FakeBox numbers(false);
                              int16_t first = 0;
                              ListQuestionNos(context->fileList(), menu, numbers, first);
@@ -729,16 +831,30 @@ std::vector<Reader> HeaderDamageTable::readers() {
                              return listedIf(chain.items.value(PaperChainView::cmbpno).size() > 3,
                                              chain.items.value(PaperChainView::cmbpno).join(u','));
                          }});
-    out.push_back(Reader{{"ForEachQuestionRecord"}, HeaderKind::QuestionIndex, [=] {
-                             int16_t count = 0;
+    out.push_back(Reader{{"ForEachQuestionRecord", "CountQuestions", "CountImpQuestions", "FindFirstQuestion", "FindQuestion"},
+                         HeaderKind::QuestionIndex, [=] {
+                             // The bank's counts, its first important question and a question found by number.
+                             int16_t count = 0, important = 0;
                              CountQuestions(indexFile, count);
-                             return listedIf(count > 3, QString::number(count));
+                             CountImpQuestions(indexFile, important, 1);
+                             int32_t record = 0;
+                             FindFirstQuestion(indexFile, record, 1);
+                             QuestionTextRecord text;
+                             FindQuestion(indexFile, 2, text);
+                             return listedIf(count > 3 || important > 3 || record > 3, QStringLiteral("%1 %2 %3").arg(count).arg(important).arg(record));
                          }});
-    out.push_back(Reader{{"loadNumbers"}, HeaderKind::QuestionIndex, [=] {
-                             QStringList numbers;
+    out.push_back(Reader{{"loadNumbers", "LoadQuestionNos", "LoadImpQuestionNos"}, HeaderKind::QuestionIndex, [=] {
+                             QStringList numbers, important;
                              int16_t first = 0;
                              LoadQuestionNos(indexFile, numbers, first);
-                             return listedIf(numbers.size() > 3, numbers.join(u','));
+                             LoadImpQuestionNos(indexFile, important, first, 1);
+                             return listedIf(numbers.size() > 3 || important.size() > 3, (numbers + important).join(u','));
+                         },
+                         index, [=, this] {
+                             // Question 2 marked important, so that the important ones are listed too.
+                             QByteArray bytes = fileBytes(index);
+                             bytes[QuestionIndexRecord::kLength + QuestionIndexRecord::oImpMark] = '1';
+                             return bytes;
                          }});
     out.push_back(Reader{{"FindSlotQuestion"}, HeaderKind::QuestionIndex, [this] {
                              QObject asker;
@@ -758,9 +874,10 @@ std::vector<Reader> HeaderDamageTable::readers() {
                          }});
 
     // Headings: the headings form's list and save.
-    out.push_back(Reader{{"eachHeading"}, HeaderKind::Headings, [] {
+    out.push_back(Reader{{"eachHeading", "ListHeadings", "headingfiles.cpp:listInto", "ListHeadingsSorted"}, HeaderKind::Headings, [] {
                              Headings form;
                              ListHeadings(form, 1);
+                             ListHeadingsSorted(form, 1, 1);
                              return listedIf(!form.listed.isEmpty(), form.listed.join(u'|'));
                          }});
     out.push_back(Reader{{"SaveHeading"}, HeaderKind::Headings, [] {
@@ -773,7 +890,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
 
     // The symbols list: UPLOAD DATA's list and add, the reader's spoken symbols.
     const QString symbols = QString::fromLatin1(kSymbolsFile);
-    out.push_back(Reader{{"ListMediaIndexFile"}, HeaderKind::MediaIndex, [] {
+    out.push_back(Reader{{"ListMediaIndexFile", "ListSymbols", "mediafiles.cpp:listFile"}, HeaderKind::MediaIndex, [] {
                              UploadForm form;
                              ListSymbols(form);
                              for (const QString& line : form.txtmsg.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
@@ -804,12 +921,21 @@ std::vector<Reader> HeaderDamageTable::readers() {
                              FindSymbolWord(symbol, word);
                              return listedIf(!word.isEmpty(), word);
                          }});
-    out.push_back(Reader{{"SymbolWords::read"}, HeaderKind::MediaIndex, [] {
-                             // One play list's look-ups: a symbol after another, the file read once.
+    out.push_back(Reader{{"SymbolWords::read", "SymbolWords::find", "ClassifySymbol", "readerwords.cpp:classifySymbol"},
+                         HeaderKind::MediaIndex, [] {
+                             // One play list's look-ups: a symbol after another, the file read once;
+                             // and a play list of a word cut at a symbol.
                              SymbolWords words;
                              QString first = QStringLiteral("-"), second = QStringLiteral("-"), word;
                              words.find(first, word);
                              words.find(second, word);
+                             int16_t flag = 1;
+                             QString symbol = QStringLiteral("-"), spoken;
+                             ClassifySymbol(flag, symbol, spoken);
+                             if (!spoken.isEmpty()) return QStringLiteral("listed: ") + spoken;
+                             ReaderLists lists;
+                             lists.combaudlst = {QStringLiteral("a-b"), QStringLiteral("line-1")};
+                             BuildReaderAudioList(lists, 0);
                              return listedIf(!word.isEmpty(), word);
                          }});
 
@@ -825,7 +951,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
                              if (opened == 0) return listedIf(numbers.items().size() != 5, numbers.items().join(u','));
                              return listedIf(numbers.items().size() > 5, numbers.items().join(u','));
                          }});
-    out.push_back(Reader{{"AppendBookPages"}, HeaderKind::Book, [=] {
+    out.push_back(Reader{{"AppendBookPages", "WriteBookPage", "appendChecked"}, HeaderKind::Book, [=] {
                              BookPageRecord r;
                              r.SubjectNo = 1;
                              r.ClassFolder = QStringLiteral("c01");
@@ -870,12 +996,12 @@ std::vector<Reader> HeaderDamageTable::readers() {
 
     // Counted lists: the list of classes in its form, its editor and every box that lists it.
     const QString classes = QString::fromLatin1(FileCatalog(0).path);
-    out.push_back(Reader{{"listio.cpp:load"}, HeaderKind::CountedList, [] {
+    out.push_back(Reader{{"listio.cpp:load", "LoadClassList"}, HeaderKind::CountedList, [] {
                              FakeRows form;
                              LoadClassList(form);
                              return QString();
                          }});
-    out.push_back(Reader{{"listio.cpp:save", "saveDamaged", "SaveDamagedList"}, HeaderKind::CountedList, [] {
+    out.push_back(Reader{{"listio.cpp:save", "saveDamaged", "SaveDamagedList", "SaveClassList"}, HeaderKind::CountedList, [] {
                              FakeRows form;
                              LoadClassList(form);
                              form.texts[6] = QStringLiteral("First Class");
@@ -888,29 +1014,38 @@ std::vector<Reader> HeaderDamageTable::readers() {
                              ItemsInUse(classes, ListLayout::List, 8, items);
                              return QString();
                          }});
-    out.push_back(Reader{{"checkedListSize"}, HeaderKind::CountedList, [this] {
+    out.push_back(Reader{{"checkedListSize", "ReAddClass", "RemoveClass", "listedit.cpp:reAdd", "removeSets"}, HeaderKind::CountedList, [this] {
                              int16_t refused = 0;
                              ReAddClass(*context, 6, refused);
                              RemoveClass(*context, 6, class6());
                              return QString();
                          }});
-    out.push_back(Reader{{"listedit.cpp:itemsInUse", "listedit.cpp:writeEntry"}, HeaderKind::CountedList, [this] {
+    out.push_back(Reader{{"listedit.cpp:itemsInUse", "listedit.cpp:writeEntry", "AddClass", "listedit.cpp:add", "mendClassFolders"},
+                         HeaderKind::CountedList, [this] {
                              // CLASSES MENU's Add of a class not in use.
                              return AddClass(*context, 7, QStringLiteral("2nd Class"), 0) == 0 ? QStringLiteral("saved")
                                                                                               : QString();
                          }});
-    out.push_back(Reader{{"booklists.cpp:fillFrom"}, HeaderKind::CountedList, [this] {
+    out.push_back(Reader{{"booklists.cpp:fillFrom", "FillClassCombo", "booklists.cpp:fillBox"}, HeaderKind::CountedList, [this] {
                              FakeBox box;
                              FillClassCombo(context->fileList(), context->fileAidTable(), box);
                              return QString();
                          }});
-    out.push_back(Reader{{"paperlists.cpp:fill"}, HeaderKind::CountedList, [this] {
+    out.push_back(Reader{{"paperlists.cpp:fill", "ListClasses"}, HeaderKind::CountedList, [this] {
                              FakeChain chain;
                              ListClasses(context->fileList(), context->fileAidTable(), chain);
                              return QString();
                          }});
-    out.push_back(Reader{{"loadList"}, HeaderKind::CountedList, [this] {
+    out.push_back(Reader{{"loadList", "LoadTeachClassCombo", "mcom1304.cpp:loadClasses", "LoadTableClassCombo", "LoadSlotClassCombo",
+                          "ResetTimeTable"},
+                         HeaderKind::CountedList, [this] {
+                             // The time table's and TAVRIN's class boxes, and the time table's reset.
                              LoadTeachClassCombo(context->fileList(), context->fileAidTable(), [](const QString&) {});
+                             LoadTableClassCombo(context->fileList(), context->fileAidTable(), [](const QString&) {});
+                             LoadSlotClassCombo(context->fileList(), context->fileAidTable(), [](const QString&) {});
+                             FakeSelectors sel;
+                             FakeGrid grid;
+                             ResetTimeTable(context->fileList(), context->fileAidTable(), sel, grid);
                              return QString();
                          }});
     // A lesson's list of menus, as the question bank reads it.
@@ -937,7 +1072,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
                          },
                          menuList(), menusSound});
     // A subject's list of lessons, as a media folder is named from it.
-    out.push_back(Reader{{"nameInList"}, HeaderKind::CountedList, [this] {
+    out.push_back(Reader{{"nameInList", "GetLessonName", "MediaFolderPath"}, HeaderKind::CountedList, [this] {
                              QString name;
                              GetLessonName(context->fileList(), class6(), english(), lesson1(), name);
                              if (!name.isEmpty() && name != u"Lesson 1") return QStringLiteral("listed: ") + name;
@@ -961,7 +1096,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
                                  if (n != u"New" && !n.startsWith(u'.')) return QStringLiteral("listed as a name: ") + n;
                              return QString();
                          }});
-    out.push_back(Reader{{"damagedList"}, HeaderKind::FormatList, [formats] {
+    out.push_back(Reader{{"damagedList", "SaveFormatEntry", "RemoveFormatEntry"}, HeaderKind::FormatList, [formats] {
                              FormatSaveOutcome o;
                              SaveFormatEntry(formats, QStringLiteral("New"), QStringLiteral(".bmp"), o);
                              RemoveFormatEntry(formats, QStringLiteral(".gif"));
@@ -986,13 +1121,283 @@ std::vector<Reader> HeaderDamageTable::readers() {
                          }});
 
     // Activity codes: the headings form's and the upload's lists.
-    out.push_back(Reader{{"CheckedActivityCodeCount"}, HeaderKind::ActivityCodes, [] {
+    out.push_back(Reader{{"CheckedActivityCodeCount", "LoadActivityCodes"}, HeaderKind::ActivityCodes, [] {
                              QStringList items;
                              LoadActivityCodes(items);
                              for (const QString& i : items)
                                  if (!i.contains(QStringLiteral(":Code "))) return QStringLiteral("listed: ") + i;
                              return QString();
                          }});
+
+    // Question indexes, read on: E-BOOKS' Delete and its offer of deleted questions, the READER's
+    // questions, the question bank's grid and the preparation's menus, a paper generated.
+    out.push_back(Reader{{"DeleteMenuQuestion", "ReuseDeletedQuestion"}, HeaderKind::QuestionIndex, [this] {
+                             int16_t number = 0;
+                             const int16_t reused = ReuseDeletedQuestion(context->fileList(), menu, number);
+                             const int16_t deleted = DeleteMenuQuestion(context->fileList(), menu, 2);
+                             return reused == 2 || deleted == 2 ? QStringLiteral("saved") : QString();
+                         }});
+    out.push_back(Reader{{"FetchQuestionRecord", "QuestionsReaderText"}, HeaderKind::QuestionIndex, [=, this] {
+                             const QString text = QuestionsReaderText(context->fileList(), {QStringLiteral("1"), QStringLiteral("2")},
+                                                                      0, 1, indexFile);
+                             return text;
+                         }});
+    out.push_back(Reader{{"FillQuestionBank", "ListMenusWithQuestions", "FirstMenuWithQuestions", "qbankcounts.cpp:workListOf"},
+                         HeaderKind::QuestionIndex, [this] {
+                             BankChoice choice{menu.Class, menu.Subject, {menu.Lesson}, 0};
+                             BankGrid grid;
+                             FillQuestionBank(choice, grid);
+                             choice.Imp = 1;
+                             int16_t lesson = 0;
+                             QStringList menus;
+                             ListMenusWithQuestions(choice, 0, 0, lesson, menus);
+                             SelectionRecord s = menu;
+                             FirstMenuWithQuestions(s, {menu.Menu});
+                             return QString();
+                         }});
+    out.push_back(Reader{{"GeneratdAzirad"}, HeaderKind::QuestionIndex, [this] {
+                             // A paper whose PO column 1 takes questions 1 to 3 of the menu.
+                             PaperRecord paper;
+                             PaperGrid grid;
+                             FakeChain on;
+                             on.texts[PaperChainView::cmbclass1] = menu.Class;
+                             on.texts[PaperChainView::cmbsub1] = menu.Subject;
+                             on.texts[PaperChainView::cmbmenu] = menu.Menu;
+                             NewPaperRecord(paper, grid);
+                             ShowPaper(context->fileList(), grid, on, paper);
+                             grid.setText(PaperGrid::cell(1, 1), QStringLiteral("1"));
+                             grid.setText(PaperGrid::cell(18, 1), QStringLiteral("0101") + MenuNumbersPlaceholder().mid(4));
+                             grid.setText(PaperGrid::ord(1), QStringLiteral("EN"));
+                             grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,2,3"));
+                             SetRowMenuNumber(grid, on, 1, 2);
+                             StorePaper(grid, paper);
+                             PaperHeadingsRecord headings;
+                             PaperTexts texts;
+                             QList<MissedQuestion> missed;
+                             GeneratdAzirad(context->fileList(), paper, headings, grid, on, texts, missed);
+                             // The questions held are on the paper, never more.
+                             const QString questions = texts.paperText(PaperTextsView::QuestionPaper);
+                             return listedIf(questions.contains(QStringLiteral("(4)")), questions);
+                         }});
+
+    // The symbols and common clips lists in UPLOAD DATA: adds, backup and restore, the block shown
+    // and uploaded.
+    const auto mediaSound = [](const QString& path) {
+        return [path] {
+            QByteArray all;
+            for (int32_t k = 1; k <= 3; ++k) {
+                MediaIndexRecord r;
+                r.EntryNo = k;
+                r.EntryTotal = k == 1 ? 3 : k;
+                r.EntryName = QStringLiteral("%1.-sign %1").arg(k, 2, 10, QChar(u'0'));
+                all += r.encode();
+            }
+            return all;
+        };
+    };
+    const QString clips = QString::fromLatin1(kClipsFile);
+    out.push_back(Reader{{"AddSymbol", "mediafiles.cpp:addEntry"}, HeaderKind::MediaIndex, [] {
+                             MediaIndexRecord r;
+                             r.EntryName = QStringLiteral("04.-new");
+                             return AddSymbol(r) == 0 ? QStringLiteral("saved") : QString();
+                         }});
+    out.push_back(Reader{{"AddMediaEntry"}, HeaderKind::MediaIndex, [] {
+                             MediaIndexRecord r;
+                             r.EntryName = QStringLiteral("04AU song");
+                             return AddMediaEntry(r) == 0 ? QStringLiteral("saved") : QString();
+                         },
+                         clips, mediaSound(clips)});
+    out.push_back(Reader{{"ListMediaIndex"}, HeaderKind::MediaIndex, [] {
+                             UploadForm form;
+                             ListMediaIndex(form);
+                             // Only entries that hold their own number, and the placeholder of a new clip.
+                             for (const QString& line : form.txtmsg.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                                 if (!line.contains(QStringLiteral(".-sign")) && !line.contains(QStringLiteral("XX newclip(s)")))
+                                     return QStringLiteral("listed: ") + line;
+                             return QString();
+                         },
+                         clips, mediaSound(clips)});
+    out.push_back(Reader{{"BackupMediaFile", "mediafiles.cpp:copyFile"}, HeaderKind::MediaIndex, [] {
+                             UploadForm form;
+                             return BackupMediaFile(form) == 0 ? QStringLiteral("saved") : QString();
+                         }});
+    const QString symbolsBackup = QString::fromLatin1(kSymbolsBackup);
+    out.push_back(Reader{{"RestoreMediaFile"}, HeaderKind::MediaIndex, [] {
+                             UploadForm form;
+                             return RestoreMediaFile(form) == 0 ? QStringLiteral("saved") : QString();
+                         },
+                         symbolsBackup, mediaSound(symbolsBackup)});
+    out.push_back(Reader{{"WriteMediaBlock", "mediafiles.cpp:damageOf", "replaceDamagedList", "ShowSpecialBlock", "SaveShownBlock",
+                          "UploadSpecialData"},
+                         HeaderKind::MediaIndex, [this] {
+                             // The symbols block shown, then uploaded with one more (its mend declined).
+                             UploadForm form;
+                             ShowSpecialBlock(form, context->fileAidTable(), skSymbols);
+                             int32_t limit = 0;
+                             const int16_t shown = UploadSpecialData(form, context->fileAidTable(), limit);
+                             SpecialBlock block;
+                             block.entries = {QStringLiteral("01.-sign 01"), QStringLiteral("02.-sign 02"),
+                                              QStringLiteral("03.-sign 03"), QStringLiteral("04.-new")};
+                             block.lines = {1, 2, 3, 4};
+                             form.toPage = 3;
+                             const int16_t written = WriteMediaBlock(form, context->fileAidTable(), skSymbols, block);
+                             return shown == kSpecialWritten || written == kSpecialWritten ? QStringLiteral("saved") : QString();
+                         }});
+
+    // Activity codes: UPLOAD DATA's block shown (a damaged file's upload writes it anew, as its box
+    // says), and uploaded after another copy damaged the file shown: the damage is said, nothing
+    // is written.
+    const QString codes = ActivityCodesPath();
+    out.push_back(Reader{{"ListActivityCodes", "ShowSpecialBlock"}, HeaderKind::ActivityCodes, [this] {
+                             UploadForm form;
+                             ListActivityCodes(form);
+                             UploadForm block;
+                             ShowSpecialBlock(block, context->fileAidTable(), skActivityCodes);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"UploadActivityCodes"}, HeaderKind::ActivityCodes, [=, this] {
+                             const QByteArray damaged = fileBytes(codes);
+                             writeFile(codes, soundNow);
+                             UploadForm block;
+                             ShowSpecialBlock(block, context->fileAidTable(), skActivityCodes);
+                             writeFile(codes, damaged);
+                             int32_t limit = 0;
+                             return UploadActivityCodes(block, context->fileAidTable(), limit) == kSpecialWritten
+                                        ? QStringLiteral("saved")
+                                        : QString();
+                         }});
+
+    // Books: E-BOOKS' lesson pages, UPLOAD DATA's lessons, pages and new page.
+    out.push_back(Reader{{"PagesOfLesson", "EBooksModel::openLesson"}, HeaderKind::Book, [=] {
+                             const LessonPages found = PagesOfLesson(tables, 1, QStringLiteral("c01"), 1);
+                             EBooksModel model;
+                             model.subjectNo = 1;
+                             model.classFolder = QStringLiteral("c01");
+                             const EBooksModel::LessonChoice chosen = model.openLesson(tables, QStringLiteral("1"));
+                             return listedIf(found.pages.size() > 3 || chosen.pages.size() > 3,
+                                             QStringLiteral("%1 %2").arg(found.pages.size()).arg(chosen.pages.size()));
+                         }});
+    out.push_back(Reader{{"LoadBookLessons", "ChooseUploadLesson", "ShowUploadPages", "InsertPageTemplate", "UploadPages"},
+                         HeaderKind::Book, [=] {
+                             // English of 1st Class chosen, its lesson 1, then a new page typed and uploaded.
+                             UploadForm form;
+                             form.tables.emplace(tables);
+                             form.cmbclass.items = QStringList(23, QStringLiteral("Class"));
+                             form.cmbclass.index = 5;
+                             form.cmbsub.items = {QStringLiteral("01. English")};
+                             form.cmbsub.index = 0;
+                             LoadBookLessons(form);
+                             form.txtuno = QStringLiteral("1");
+                             ChooseUploadLesson(form);
+                             form.cmbpno.items = {QStringLiteral("NewPage(s)")};
+                             form.cmbpno.index = 0;
+                             int16_t kind = 1;
+                             ShowUploadPages(form, kind);
+                             InsertPageTemplate(form);
+                             BookPageRecord r;
+                             return UploadPages(form, r, kind) == 0 ? QStringLiteral("saved") : QString();
+                         }});
+
+    // Counted lists: a class's new set as UPLOAD DATA adds it; a class's subjects, a subject's
+    // lessons and a lesson's menus in every form and box that reads them.
+    out.push_back(Reader{{"AddClassEntry", "listedit.cpp:entryAs"}, HeaderKind::CountedList, [] {
+                             ListRecord rec;
+                             rec.ParentRow = 6;
+                             return AddClassEntry(rec, 1) == 0 ? QStringLiteral("saved") : QString();
+                         }});
+    FileInfo subjects;
+    subjects.FullPath = subjectList();
+    subjects.RecordLength = SubjectListRecord::kLength;
+    out.push_back(Reader{{"ShowClassSubjects", "SaveSubjectList", "AddSubject", "ReAddSubject", "RemoveSubject", "AddSubjectEntry",
+                          "FillSubjectCombo", "ListExamSubjects", "LoadSubjectCombo", "GetSubjectName"},
+                         HeaderKind::CountedList, [=, this] {
+                             FileInfo fi = subjects;
+                             FakeRows form;
+                             ShowClassSubjects(fi, form);
+                             FakeBox box;
+                             FillSubjectCombo(context->fileList(), context->fileAidTable(), class6(), box);
+                             FakeChain chain;
+                             ListExamSubjects(context->fileList(), context->fileAidTable(), class6(), chain);
+                             LoadSubjectCombo(context->fileList(), context->fileAidTable(), class6(), [](const QString&) {});
+                             QString name;
+                             GetSubjectName(context->fileList(), class6(), english(), name);
+                             if (!name.isEmpty() && name != u"English") return QStringLiteral("listed: ") + name;
+                             bool saved = SaveSubjectList(fi, form) == 0;
+                             FakeRows rows;
+                             rows.captions[2] = QStringLiteral("Maths");
+                             saved = AddSubject(*context, 2, 0, path(), rows) == 0 || saved;
+                             int16_t refused = 0;
+                             ReAddSubject(*context, 1, refused, path());
+                             RemoveSubject(*context, 1, path());
+                             SubjectListRecord rec;
+                             saved = AddSubjectEntry(rec, 3, 0, path()) == 0 || saved;
+                             return saved ? QStringLiteral("saved") : QString();
+                         },
+                         subjectList(), [this] { return fileBytes(subjectList()); }});
+    out.push_back(Reader{{"LoadLessonList", "SaveLessonList", "listio.cpp:loadFrom", "listio.cpp:saveTo", "AddLesson", "ReAddLesson",
+                          "RemoveLesson", "AddLessonEntry", "FillLessonCombo", "ListLessonEntries", "ListLessons", "LoadLessonCombo",
+                          "ShowSlotItem"},
+                         HeaderKind::CountedList, [this] {
+                             FileInfo fi;
+                             fi.FullPath = lessonList();
+                             FakeRows form;
+                             LoadLessonList(fi, form);
+                             FakeBox box;
+                             FillLessonCombo(context->fileList(), context->fileAidTable(), class6(), english(), box);
+                             Lessons range;
+                             FileInfo listed = fi;
+                             ListLessonEntries(listed, range);
+                             FakeChain chain;
+                             ListLessons(context->fileList(), context->fileAidTable(), class6(), english(), chain);
+                             LoadLessonCombo(context->fileList(), context->fileAidTable(), class6(), english(), [](const QString&) {});
+                             // A period's clip of the lesson: its folder is named from the list.
+                             QObject asker;
+                             QuestionIndexRecord q;
+                             q.QNo = 1;
+                             q.MediaFile = QStringLiteral("song.wav");
+                             QString why;
+                             ShowSlotItem(*context, OpenerStandIn::of(asker), selection(), q, QuestionTextRecord(), 48, 5, &why);
+                             bool saved = SaveLessonList(fi, form) == 0;
+                             FakeRows rows;
+                             rows.captions[2] = QStringLiteral("Lesson 2");
+                             saved = AddLesson(*context, 2, 0, path(), rows) == 0 || saved;
+                             int16_t refused = 0;
+                             ReAddLesson(*context, 1, refused, path());
+                             RemoveLesson(*context, 1, path());
+                             SubjectListRecord rec;
+                             FileInfo made;
+                             saved = AddLessonEntry(rec, made, 3, 0, path()) == 0 || saved;
+                             return saved ? QStringLiteral("saved") : QString();
+                         },
+                         lessonList(), [this] { return fileBytes(lessonList()); }});
+    out.push_back(Reader{{"LoadMenuList", "SaveMenuList", "AddMenu", "ReAddMenu", "RemoveMenu", "AddMenuEntry", "AddBookMenuItem",
+                          "FillMenuCombo", "ListMenus", "LoadMenuCombo"},
+                         HeaderKind::CountedList, [this] {
+                             FileInfo fi;
+                             fi.FullPath = menuList();
+                             FakeRows form;
+                             LoadMenuList(fi, form);
+                             FakeBox box;
+                             FillMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), box);
+                             FakeChain chain;
+                             ListMenus(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), chain);
+                             LoadMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(),
+                                           [](const QString&) {});
+                             bool saved = SaveMenuList(fi, form) == 0;
+                             FakeRows rows;
+                             rows.captions[2] = QStringLiteral("Words");
+                             rows.captions[3] = QStringLiteral("Verbs");
+                             saved = AddMenu(*context, 2, 0, path(), rows) == 0 || saved;
+                             saved = AddBookMenuItem(*context, 3, 0, path(), rows) == 0 || saved;
+                             int16_t refused = 0;
+                             ReAddMenu(*context, 6, refused, path());
+                             RemoveMenu(*context, 6, path());
+                             SubjectListRecord rec;
+                             FileInfo made;
+                             saved = AddMenuEntry(rec, made, 4, 0, path()) == 0 || saved;
+                             return saved ? QStringLiteral("saved") : QString();
+                         },
+                         menuList(), [this] { return fileBytes(menuList()); }});
     return out;
 }
 
