@@ -131,7 +131,14 @@ struct Entries {
     // Entries asked about, each with the user's choice. One that changed again since it was
     // asked about, or one never asked about, stops the write once more.
     QList<BothChanged> chosen;
+    // What an entry shows, read from a run's bytes (as shown, as the file holds it now, or as we
+    // would write it). Set, entries are compared by it: bytes that show the same (a name padded
+    // with zero bytes by a writer elsewhere, with blanks by ours) are no change, and an entry ours
+    // shows as it was shown keeps the file's bytes. Empty: compared byte for byte.
+    std::function<QByteArray(const BlockEntry& entry, const QByteArray& run)> shows;
 };
+// What a fixed-width text field shows: its bytes without the blanks and zero bytes at its ends.
+QByteArray shownText(const QByteArray& field);
 // What an entry-by-entry comparison found.
 struct MergedEntries {
     QList<BothChanged> both;   // changed by both, each its own way, and not chosen for
