@@ -282,10 +282,10 @@ void f0901hdr::cmb1_Click(int index) {
             return 0;
         }
         if (r.FontSize != 0) setFontSize(txthdg, r.FontSize);
-        const QString font = trimBlanks(r.FontName);
+        const QString font = trimField(r.FontName);
         if (!font.isEmpty()) setFontName(txthdg, font);
         txtacode->setText(r.HeadingCode);
-        txthdg->setPlainText(trimBlanks(r.HeadingText));
+        txthdg->setPlainText(trimField(r.HeadingText));
         txtcmbno->setText(QString::number(number));
         selectEntry(cmbfsize, [&](const QString& s) { return valueOf(s) == r.FontSize; });
         selectEntry(cmb1[0], [&](const QString& s) { return trimBlanks(s) == font; });

@@ -164,6 +164,17 @@ Entries headingFields(int32_t number) {
                                  {{{H::oFontName, H::wFontName}, {H::oFontSize, 2}}, {}, QStringLiteral("the font")}};
     };
     e.block = [number](int) { return QStringLiteral("heading %1").arg(number); };
+    // Compared as the window shows them: a text padded with zero bytes by a writer elsewhere is
+    // the same text padded with blanks; the code keeps its leading blanks, the size its bytes.
+    e.shows = [](const BlockEntry& entry, const QByteArray& record) {
+        using H = HeadingRecord;
+        QByteArray out;
+        for (const auto& [at, length] : entry.ranges) {
+            const QByteArray field = record.mid(at, length);
+            out += at == H::oFontSize ? field : shownText(field, at == H::oHeadingCode) + '\n';
+        }
+        return out;
+    };
     return e;
 }
 

@@ -96,9 +96,9 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
     return out;
 }
 
-QByteArray shownText(const QByteArray& field) {
+QByteArray shownText(const QByteArray& field, bool leading) {
     qsizetype b = 0, e = field.size();
-    while (b < e && (field.at(b) == ' ' || field.at(b) == '\0')) ++b;
+    while (!leading && b < e && (field.at(b) == ' ' || field.at(b) == '\0')) ++b;
     while (e > b && (field.at(e - 1) == ' ' || field.at(e - 1) == '\0')) --e;
     return field.mid(b, e - b);
 }

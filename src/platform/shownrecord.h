@@ -137,8 +137,9 @@ struct Entries {
     // shows as it was shown keeps the file's bytes. Empty: compared byte for byte.
     std::function<QByteArray(const BlockEntry& entry, const QByteArray& run)> shows;
 };
-// What a fixed-width text field shows: its bytes without the blanks and zero bytes at its ends.
-QByteArray shownText(const QByteArray& field);
+// What a fixed-width text field shows: its bytes without the blanks and zero bytes that pad its
+// end, and those at its start too unless `leading` blanks are part of the text (a code typed so).
+QByteArray shownText(const QByteArray& field, bool leading = false);
 // What an entry-by-entry comparison found.
 struct MergedEntries {
     QList<BothChanged> both;   // changed by both, each its own way, and not chosen for

@@ -389,3 +389,54 @@ TEST_F(HeadingsTest, TwoCopiesNeverSaveOverEachOthersHeadingUnasked) {
     EXPECT_EQ(SaveHeading(form, 1, number, work, &ours), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(fileBytes(path), theirsSaved);
 }
+
+// Heading 1 as a writer elsewhere stores it, its code, text and font name padded with zero bytes.
+// Ours changes only its code: its text and font keep their stored bytes; and when another copy
+// gave it another text meanwhile, theirs is kept without a question, ours being no change of it.
+TEST_F(HeadingsTest, AFieldPaddedWithZerosAndLeftAsShownIsNoChange) {
+    ASSERT_EQ(ListHeadings(form, 1), 0);
+    const QString path = folder() + QStringLiteral("enghdgs1.dat");
+    QByteArray one = record(path, 600, 1);
+    one.replace(HeadingRecord::oHeadingCode, 10, QByteArray("Glossary").leftJustified(10, '\0'));
+    one.replace(HeadingRecord::oHeadingText, 500, QByteArray("Complete The following.").leftJustified(500, '\0'));
+    one.replace(HeadingRecord::oFontName, 30, QByteArray("Times New Roman").leftJustified(30, '\0'));
+    const QByteArray sound = fileBytes(path);
+    for (const bool otherCopy : {false, true}) {
+        SCOPED_TRACE(otherCopy ? "another copy changed its text" : "one copy");
+        QByteArray bytes = sound;
+        bytes.replace(0, 600, one);
+        writeFile(path, bytes);
+        HeadingRecord r;
+        plat::ShownRecord shown;
+        ASSERT_EQ(ReadHeading(path, 1, r, &shown), 0);
+        // The form as the window fills it from the heading.
+        form.code = r.HeadingCode;
+        form.text = plat::trimField(r.HeadingText);
+        form.fontName = plat::trimField(r.FontName);
+        form.fontSize = r.FontSize;
+        QByteArray text = one.mid(HeadingRecord::oHeadingText, 500);
+        if (otherCopy) {
+            FakeHeadingsForm other = form;
+            other.text = QStringLiteral("Their text.");
+            plat::ShownRecord theirs;
+            ASSERT_EQ(ReadHeading(path, 1, r, &theirs), 0);
+            int32_t n = 1;
+            HeadingRecord work;
+            ASSERT_EQ(SaveHeading(other, 1, n, work, &theirs), plat::ShownSave::Saved);
+            text = QByteArray("Their text.").leftJustified(500, ' ');
+        }
+        form.code = QStringLiteral("Words");
+        HeadingFields fields;
+        int32_t number = 1;
+        HeadingRecord work;
+        dialogs->asked.clear();
+        EXPECT_EQ(SaveHeading(form, 1, number, work, &shown, false, &fields), plat::ShownSave::Saved);
+        EXPECT_TRUE(fields.found.isEmpty());
+        EXPECT_EQ(fields.theirsTaken, otherCopy);
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        const QByteArray after = record(path, 600, 1);
+        EXPECT_EQ(after.mid(HeadingRecord::oHeadingCode, 10), QByteArray("Words     "));
+        EXPECT_EQ(after.mid(HeadingRecord::oHeadingText, 500), text);
+        EXPECT_EQ(after.mid(HeadingRecord::oFontName, 30), one.mid(HeadingRecord::oFontName, 30));
+    }
+}
