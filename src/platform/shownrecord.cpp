@@ -103,6 +103,31 @@ QByteArray shownText(const QByteArray& field, bool leading) {
     return field.mid(b, e - b);
 }
 
+std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts) {
+    return [recordLength, texts](const BlockEntry& entry, const QByteArray& run) {
+        QByteArray out;
+        if (recordLength <= 0) return out;
+        for (const auto& [at, length] : entry.ranges) {
+            const qsizetype end = std::min<qsizetype>(at + length, run.size());
+            for (qsizetype b = std::max<qsizetype>(0, at); b < end;) {
+                const qsizetype record = b - b % recordLength;
+                const auto field = std::find_if(texts.begin(), texts.end(), [&](const std::pair<int, int>& t) {
+                    return b >= record + t.first && b < record + t.first + t.second;
+                });
+                if (field == texts.end()) {
+                    out += run.at(b++);
+                    continue;
+                }
+                // The whole field once, as it shows, wherever the range enters it.
+                const qsizetype from = record + field->first, to = std::min<qsizetype>(from + field->second, run.size());
+                out += shownText(run.mid(from, to - from), true) + '\0';
+                b = std::max(b + 1, std::min(to, end));
+            }
+        }
+        return out;
+    };
+}
+
 QString bothChangedName(const QList<BothChanged>& both) {
     QStringList parts;
     for (qsizetype i = 0; i < both.size();) {

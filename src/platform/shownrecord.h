@@ -140,6 +140,10 @@ struct Entries {
 // What a fixed-width text field shows: its bytes without the blanks and zero bytes that pad its
 // end, and those at its start too unless `leading` blanks are part of the text (a code typed so).
 QByteArray shownText(const QByteArray& field, bool leading = false);
+// An Entries::shows for records of `recordLength` bytes whose text fields (offset, width in the
+// record) a writer elsewhere may pad with zero bytes where the suite pads with blanks: each text
+// field an entry covers is read as shownText(field, true), any other byte as it is.
+std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts);
 // What an entry-by-entry comparison found.
 struct MergedEntries {
     QList<BothChanged> both;   // changed by both, each its own way, and not chosen for
