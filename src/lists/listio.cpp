@@ -125,10 +125,9 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
 // changed keeps (and shows) theirs, and only rows both changed, each its own way, are asked
 // about, by their numbers and names ("Row 6 (1st Class) of the list of classes"); Yes keeps
 // theirs in those rows and No writes ours, and either writes every other row as above. Failures
-// go through the caller's trap.
-// `owned`: the fields the save writes, the name first; a row is compared by what it shows, its
-// name as the form shows it (the blanks or zero bytes that pad it aside), so that a row stored
-// by another writer and left untouched keeps its bytes and is never taken for a change.
+// go through the caller's trap. `owned`: the fields the save writes, the name first. A row is
+// compared by what it shows, its name as the form shows it (the blanks or zero bytes that pad it
+// aside): a row stored by another writer and left untouched keeps its bytes, and is no change.
 ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
                    const QList<std::pair<int, int>>& owned, const std::function<QByteArray(RecordFile&)>& build,
                    const std::function<void(const QByteArray&)>& showTheirs) {

@@ -285,9 +285,9 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         // heading 1 or far past its end.
         const HeaderRead checked = readHeader(f, kHeadingsHeader);
         if (!checked.ok()) {
-            damaged = checked.damage();  // asked about once the lock is let go
             asked = HeldListBytes(f);
             if (asked.isEmpty() && f.size() > 0) fail(f.error());
+            damaged = checked.damage();  // asked about once the lock is let go
             return 1;
         }
         HeadingRecord r = HeadingRecord::decode(checked.header()->first());
