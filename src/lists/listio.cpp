@@ -50,9 +50,10 @@ QList<std::pair<int, int>> passingBesides(int recordLength, const QList<std::pai
     return passing;
 }
 
-QList<std::pair<int, int>> passingFields(int recordLength, bool storeTicks) {
-    if (!storeTicks) return passingBesides(recordLength, {{ListHead::oName, ListHead::wName}});
-    return passingBesides(recordLength, {{ListHead::oName, ListHead::wName}, {ListHead::oSelected, 2}});
+// The fields a list save owns: the name, and the tick where the save stores it.
+QList<std::pair<int, int>> ownedFields(bool storeTicks) {
+    if (!storeTicks) return {{ListHead::oName, ListHead::wName}};
+    return {{ListHead::oName, ListHead::wName}, {ListHead::oSelected, 2}};
 }
 
 // The rows as a file's records read them: the trimmed name as caption and edit box text.
@@ -123,14 +124,27 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
 // changed keeps (and shows) theirs, and only rows both changed, each its own way, are asked
 // about, by their numbers and names ("Row 6 (1st Class) of the list of classes"); Yes keeps
 // theirs in those rows and No writes ours, and either writes every other row as above. Failures
-// go through the caller's trap.
+// go through the caller's trap. `owned`: the fields the save writes, the name first. A row is
+// compared by what it shows, its name as the form shows it (the blanks or zero bytes that pad it
+// aside): a row stored by another writer and left untouched keeps its bytes, and is no change.
 ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
-                   const QList<std::pair<int, int>>& passing, const std::function<QByteArray(RecordFile&)>& build,
+                   const QList<std::pair<int, int>>& owned, const std::function<QByteArray(RecordFile&)>& build,
                    const std::function<void(const QByteArray&)>& showTheirs) {
     const QString file = trimBlanks(path);
     const ShownRecord shown = form.shownList.records;
     const bool compared = sameFile(form.shownList.path, path) && shown.recordNo == firstRow && shown.isShown();
+    const QList<std::pair<int, int>> passing = passingBesides(recordLength, owned);
     Entries rows;
+    rows.shows = [owned](const BlockEntry& row, const QByteArray& run) {
+        const qsizetype at = row.ranges.first().first;
+        QByteArray name, rest;
+        for (qsizetype i = 0; i < owned.size(); ++i) {
+            const QByteArray field = run.mid(at + owned.at(i).first, owned.at(i).second);
+            if (i == 0) name = shownText(field);
+            else rest += field;
+        }
+        return rest + name;
+    };
     const QString list = what.startsWith(QStringLiteral("The ")) ? QStringLiteral("the ") + what.mid(4) : what;
     rows.block = [list](int) { return list; };
     rows.of = [&](int, const QByteArray& bytes) {
@@ -254,7 +268,7 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
         };
         const auto showTheirs = [&](const QByteArray& theirs) { showNames(theirs, kListRecord, rows, form); };
         const ShownSave saved =
-            saveRows(path, kListRecord, 1, form, m.what, passingFields(kListRecord, storeTicks), build, showTheirs);
+            saveRows(path, kListRecord, 1, form, m.what, ownedFields(storeTicks), build, showTheirs);
         if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 1;
         for (int i = 1; i <= rows; ++i) {
             if (saved == ShownSave::Saved) form.setCaption(i, trimBlanks(form.editText(i)));
@@ -364,5 +378,5 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
 ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
                             const std::function<QByteArray(RecordFile&)>& build,
                             const std::function<void(const QByteArray&)>& showTheirs, std::pair<int, int> owned) {
-    return saveRows(path, recordLength, firstRow, form, what, passingBesides(recordLength, {owned}), build, showTheirs);
+    return saveRows(path, recordLength, firstRow, form, what, {owned}, build, showTheirs);
 }

@@ -64,6 +64,8 @@ void fitCaption(QLabel* l) {
 }
 } // namespace
 
+QString f0901hdr::listName(int list) const { return lbl.at(size_t(list))->text().remove(u':').trimmed(); }
+
 f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*this)) {
     setObjectName(QStringLiteral("f0901hdr"));
     setWindowTitle(QStringLiteral("HEADINGS OF THE QUESTIONS"));
@@ -212,14 +214,15 @@ void f0901hdr::Form_Load(const QString& classItem) {
         QString code, drive;
         GetClassRecord(classItem, code, drive);
         m_classFolder = trimBlanks(midStr(code, 3));
+        // One list that can't be listed never empties the others: each is listed, a damaged
+        // one as far as it can be read, and those that failed are named once at the end.
+        QStringList failed;
         for (int list = kFirstList; list <= kLastShownList; ++list) {
             mnusort[1]->setChecked(true);
             mnusort[2]->setChecked(false);
-            if (ListHeadings(*m_view, int16_t(list)) != 0) {
-                say(QStringLiteral("Error:Headings"));
-                break;
-            }
+            if (ListHeadings(*m_view, int16_t(list), &m_toldDamage.at(size_t(list))) != 0) failed << listName(list);
         }
+        if (!failed.isEmpty()) say(QStringLiteral("Error:Headings: %1 could not be listed").arg(failed.join(QStringLiteral(", "))));
         keepShown();
         return 0;
     });
@@ -279,10 +282,10 @@ void f0901hdr::cmb1_Click(int index) {
             return 0;
         }
         if (r.FontSize != 0) setFontSize(txthdg, r.FontSize);
-        const QString font = trimBlanks(r.FontName);
+        const QString font = trimField(r.FontName);
         if (!font.isEmpty()) setFontName(txthdg, font);
         txtacode->setText(r.HeadingCode);
-        txthdg->setPlainText(trimBlanks(r.HeadingText));
+        txthdg->setPlainText(trimField(r.HeadingText));
         txtcmbno->setText(QString::number(number));
         selectEntry(cmbfsize, [&](const QString& s) { return valueOf(s) == r.FontSize; });
         selectEntry(cmb1[0], [&](const QString& s) { return trimBlanks(s) == font; });
@@ -399,13 +402,14 @@ void f0901hdr::mnusort_Click(int index) {
     Trapped("1212:04", trap::silent(), [&]() -> int16_t {
         mnusort[1]->setChecked(index == 1);
         mnusort[2]->setChecked(index == 2);
+        QStringList failed;
         for (int list = kFirstList; list <= kLastShownList; ++list) {
             cmb1[size_t(list)]->clear();
-            if (ListHeadingsSorted(*m_view, int16_t(list), int16_t(index)) != 0) {
-                say(QStringLiteral("Error:Unable To Sort"));
-                break;
-            }
+            if (ListHeadingsSorted(*m_view, int16_t(list), int16_t(index), &m_toldDamage.at(size_t(list))) != 0)
+                failed << listName(list);
         }
+        if (!failed.isEmpty())
+            say(QStringLiteral("Error:Unable To Sort: %1 could not be listed").arg(failed.join(QStringLiteral(", "))));
         return 0;
     });
 }

@@ -89,4 +89,8 @@ private:
     // Each list's entry as last taken into the editor, which Cancel on leaving a typed heading
     // shows again.
     std::array<int, 11> m_listShown{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // Each list's damage as last said, so that sorting again does not say it again.
+    std::array<QString, 11> m_toldDamage{};
+    // "Maths" for list 4: the list's caption.
+    QString listName(int list) const;
 };

@@ -1,5 +1,6 @@
 #include "headingfiles.h"
 
+#include "lists/listdamage.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
@@ -10,6 +11,7 @@
 #include "suite/mtrap.h"
 
 #include <functional>
+#include <optional>
 
 using namespace plat;
 
@@ -26,13 +28,23 @@ QString headingsFolder(const HeadingsView& form) {
 }
 
 // Reads every heading of the list's file in record order, up to the count its header holds
-// (checked). Nothing at all when the file holds none; a damaged header gives its damage.
+// (checked). Nothing at all when the file holds none. A damaged header gives its damage, and the
+// headings its whole records still hold (each its own number) are read all the same.
 QString eachHeading(const QString& path, const std::function<void(const HeadingRecord&)>& take, bool& any) {
     RecordFile f;
     QByteArray b;
     if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate)) fail(f.error());
     const HeaderRead head = readHeader(f, kHeadingsHeader);
-    if (!head.ok()) return head.damage();
+    if (!head.ok()) {
+        for (int64_t n = 1; n <= f.wholeRecords(); ++n) {
+            if (!f.read(n, b)) fail(f.error());
+            const HeadingRecord r = HeadingRecord::decode(b);
+            if (r.HeadingNo != n) continue;  // bytes that are no heading of this place are never listed
+            any = true;
+            take(r);
+        }
+        return head.damage();
+    }
     const int64_t count = head.header()->count();
     any = count != 0;
     for (int64_t i = 1; i <= count; ++i) {
@@ -42,17 +54,40 @@ QString eachHeading(const QString& path, const std::function<void(const HeadingR
     return {};
 }
 
-int16_t listInto(HeadingsView& form, int16_t list, const QString& path, bool byName) {
+// A damaged list shows what can be read and says so, with the way on: a heading saved into it
+// writes it anew. Said once while the damage stays the same (`told`); the other lists are listed
+// all the same.
+int16_t listInto(HeadingsView& form, int16_t list, const QString& path, bool byName, QString* told) {
     bool any = false;
     const QString damage = eachHeading(
         path, [&](const HeadingRecord& r) { form.addHeading(list, byName ? HeadingItemByName(r) : HeadingItemByNumber(r)); },
         any);
     if (!damage.isEmpty()) {
-        say(damage + QStringLiteral(": nothing is written into it"));  // the file is let go
-        return 1;
+        if (!told || *told != damage)
+            say(QStringLiteral("%1.\r\nThe headings that can be read are listed. Saving a heading into the list writes it "
+                               "anew and keeps the damaged file as %2.")
+                    .arg(damage, DamagedListCopy(path)));
+        if (told) *told = damage;
+        form.addHeading(list, QString::fromLatin1(kNewHeadingItem));
+        return 0;
     }
+    if (told) told->clear();
     if (any) form.addHeading(list, QString::fromLatin1(kNewHeadingItem));
     return 0;
+}
+
+// Heading i (1 to 52) of a new list: lists 1 to 7 the question-heading table's, lists 8 to 10 empty.
+QByteArray defaultHeading(int16_t list, int32_t i) {
+    HeadingRecord r;
+    ClearHeadingRecord(r);
+    QString heading, instruction;
+    if (list >= 1 && list <= kLastTitledList) GetQuestionHeading(i, heading, instruction);
+    r.HeadingText = trimBlanks(instruction);
+    r.HeadingNo = i;
+    r.ListNo = list;
+    r.HeadingCode = trimBlanks(heading);
+    r.Count = kDefaultHeadings;
+    return r.encode();
 }
 
 void headingsNotFound(const QString& path) { say(QStringLiteral("Headings Not Found:") + trimBlanks(path)); }
@@ -75,38 +110,32 @@ int16_t HeadingsFilePath(const HeadingsView& form, int16_t list, QString& path) 
     });
 }
 
-int16_t MakeDefaultHeadings(int16_t list, const QString& path) {
+int16_t MakeDefaultHeadings(int16_t list, const QString& path, QString* why) {
     MessageRecord m;
-    return Trapped(m, "sqd:02", trap::silent(), [&]() -> int16_t {
+    const int16_t made = Trapped(m, "sqd:02", trap::silent(), [&]() -> int16_t {
         QList<QByteArray> headings;
-        for (int32_t i = 1; i <= kDefaultHeadings; ++i) {
-            HeadingRecord r;
-            ClearHeadingRecord(r);
-            QString heading, instruction;
-            if (list >= 1 && list <= kLastTitledList) GetQuestionHeading(i, heading, instruction);
-            r.HeadingText = trimBlanks(instruction);
-            r.HeadingNo = i;
-            r.ListNo = list;
-            r.HeadingCode = trimBlanks(heading);
-            r.Count = kDefaultHeadings;
-            headings.append(r.encode());
-        }
+        for (int32_t i = 1; i <= kDefaultHeadings; ++i) headings.append(defaultHeading(list, i));
         QString error;
         if (!writeLeadingRecords(Unshown::NewFile, trimBlanks(path), HeadingRecord::kLength, headings, &error)) fail(error);
         return 0;
     });
+    if (made != 0 && why) *why = m.MessageText;
+    return made;
 }
 
-int16_t ListHeadings(HeadingsView& form, int16_t list) {
+int16_t ListHeadings(HeadingsView& form, int16_t list, QString* toldDamage) {
     QString path;
     if (HeadingsFilePath(form, list, path) != 0) return 1;
     return Trapped("sqd:01", trap::message(QStringLiteral("HeadingNotResponding")), [&]() -> int16_t {
-        if (FileMissing(path) && MakeDefaultHeadings(list, path) != 0) return 0;
-        return listInto(form, list, path, true);
+        // A list that can't be made (a folder at its place, a full disk) is no empty list: said with its cause.
+        QString why;
+        if (FileMissing(path) && MakeDefaultHeadings(list, path, &why) != 0)
+            fail(QStringLiteral("%1 could not be made: %2").arg(trimBlanks(path), why));
+        return listInto(form, list, path, true, toldDamage);
     });
 }
 
-int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order) {
+int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order, QString* toldDamage) {
     QString path;
     if (HeadingsFilePath(form, list, path) != 0) return 1;
     return Trapped("sqd:01", trap::silent(), [&]() -> int16_t {
@@ -114,7 +143,7 @@ int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order) {
             say(QStringLiteral("Question Headings Not Found"));
             return 1;
         }
-        return listInto(form, list, path, order == 1);
+        return listInto(form, list, path, order == 1, toldDamage);
     });
 }
 
@@ -135,7 +164,78 @@ Entries headingFields(int32_t number) {
                                  {{{H::oFontName, H::wFontName}, {H::oFontSize, 2}}, {}, QStringLiteral("the font")}};
     };
     e.block = [number](int) { return QStringLiteral("heading %1").arg(number); };
+    // Compared as the window shows them: a text padded with zero bytes by a writer elsewhere is
+    // the same text padded with blanks; the code keeps its leading blanks, the size its bytes.
+    e.shows = [](const BlockEntry& entry, const QByteArray& record) {
+        using H = HeadingRecord;
+        QByteArray out;
+        for (const auto& [at, length] : entry.ranges) {
+            const QByteArray field = record.mid(at, length);
+            out += at == H::oFontSize ? field : shownText(field, at == H::oHeadingCode) + '\n';
+        }
+        return out;
+    };
     return e;
+}
+
+// A damaged list written anew, as a save into it finds it: its readable headings as they are,
+// each under its own number, up to the last of them or the first 52; one of the first 52 that
+// can't be read as made at first, any later one a blank heading; record 1 counting them.
+QList<QByteArray> headingsAnew(RecordFile& held, int16_t list) {
+    const int len = HeadingRecord::kLength;
+    const int64_t records = (held.size() + len - 1) / len;  // the one cut short too
+    QList<std::optional<QByteArray>> readable;
+    int64_t last = std::min<int64_t>(records, kDefaultHeadings);
+    for (int64_t n = 1; n <= held.wholeRecords(); ++n) {
+        QByteArray b;
+        const bool own = held.read(n, b) && HeadingRecord::decode(b).HeadingNo == n;
+        readable << (own ? std::optional<QByteArray>(b) : std::nullopt);
+        if (own) last = std::max(last, n);
+    }
+    QList<QByteArray> out;
+    for (int64_t n = 1; n <= last; ++n) {
+        if (n <= readable.size() && readable.at(qsizetype(n - 1))) {
+            out << *readable.at(qsizetype(n - 1));
+        } else if (n <= kDefaultHeadings) {
+            out << defaultHeading(list, int32_t(n));
+        } else {
+            HeadingRecord r;
+            ClearHeadingRecord(r);
+            r.HeadingNo = int32_t(n);
+            r.ListNo = list;
+            r.Count = int32_t(n);
+            out << r.encode();
+        }
+    }
+    if (!out.isEmpty()) putHeaderCount(out.first(), kHeadingsHeader, out.size());
+    return out;
+}
+
+// The save's question about a damaged list, asked with the file let go (`asked`: its bytes as
+// read under the lock); after a Yes the list is written anew and where the damaged file was kept
+// is said. False: nothing written, said why.
+bool writtenAnew(const QString& path, int16_t list, const QString& damage, const QByteArray& asked) {
+    const QString file = trimBlanks(path);
+    const QString notSaved = QStringLiteral("Heading Not Saved");
+    if (!askYesNo(QStringLiteral("%1.\r\nWrite the whole list anew from the headings that can be read (one of the first "
+                                 "52 that can't, as it was made at first), with this heading saved? The damaged file is "
+                                 "kept as %2.")
+                      .arg(damage, DamagedListCopy(file)))) {
+        say(trap::withCause(notSaved, damage + QStringLiteral(": nothing was written")));
+        return false;
+    }
+    QString why, kept;
+    const ShownSave mended = MendDamagedList(
+        file, HeadingRecord::kLength, asked, false, [&](RecordFile& held, QString&) { return headingsAnew(held, list); }, why,
+        &kept);
+    if (mended == ShownSave::Saved) {
+        say(QStringLiteral("%1 was written anew; the damaged file is kept as %2.").arg(file, kept));
+        return true;
+    }
+    if (mended == ShownSave::ChangedByAnother)
+        why = QStringLiteral("%1 was changed by another copy of the suite meanwhile: nothing was written; try again").arg(file);
+    say(trap::withCause(notSaved, why));
+    return false;
 }
 } // namespace
 
@@ -165,6 +265,7 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
     if (HeadingsFilePath(form, list, path) != 0) return ShownSave::Failed;
     ShownSave out = ShownSave::Failed;
     QString damaged;
+    QByteArray asked;  // a damaged file's bytes, as its question is about them
     // A heading not saved is said in a box with its cause (another copy's lock, a full disk), once
     // the lock is let go: the edit stays on show to be saved again.
     Trapped("sqd:01", trap::box(QStringLiteral("Heading Not Saved")), [&]() -> int16_t {
@@ -183,7 +284,12 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         // A header the file cannot hold (a zeroed or damaged record 1) would put the heading over
         // heading 1 or far past its end.
         const HeaderRead checked = readHeader(f, kHeadingsHeader);
-        if (!checked.ok()) fail(damaged = checked.damage());  // said once the lock is let go
+        if (!checked.ok()) {
+            asked = HeldListBytes(f);
+            if (asked.isEmpty() && f.size() > 0) fail(f.error());
+            damaged = checked.damage();  // asked about once the lock is let go
+            return 1;
+        }
         HeadingRecord r = HeadingRecord::decode(checked.header()->first());
         HeadingRecord head = r;
         int32_t k = number;
@@ -234,8 +340,9 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         out = ShownSave::Saved;
         return 0;
     });
-    if (!damaged.isEmpty()) say(damaged);
-    return out;
+    if (damaged.isEmpty()) return out;
+    if (!writtenAnew(path, list, damaged, asked)) return ShownSave::Failed;
+    return SaveHeading(form, list, number, work, shown, overAnother, fields);
 }
 
 QString HeadingItemByName(const HeadingRecord& r) {

@@ -37,6 +37,8 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
     std::vector<std::vector<qsizetype>> bytesOf(size_t(list.size() + 1));
     for (qsizetype b = 0; b < size; ++b)
         if (owner[size_t(b)] >= 0) bytesOf[size_t(owner[size_t(b)])].push_back(b);
+    // Past what we write: ours as shown, never written.
+    const QByteArray oursRun = entries.shows && mine.size() < size ? mine + shown.bytes.mid(mine.size()) : QByteArray();
     for (int k = 0; k <= int(list.size()); ++k) {
         const std::vector<qsizetype>& at = bytesOf[size_t(k)];
         if (at.empty()) continue;
@@ -44,11 +46,27 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
         for (const qsizetype b : at) {
             was += shown.bytes.at(b);
             theirs += now.at(b);
-            // Past what we write: ours as shown, never written.
             ours += b < mine.size() ? mine.at(b) : shown.bytes.at(b);
         }
-        if (theirs == was || theirs == ours) continue;
-        bool takeTheirs = ours == was;
+        bool takeTheirs = false;
+        if (entries.shows && k < list.size()) {
+            const BlockEntry& entry = list.at(k);
+            const QByteArray showsWas = entries.shows(entry, shown.bytes), showsTheirs = entries.shows(entry, now),
+                             showsOurs = entries.shows(entry, oursRun.isEmpty() ? mine : oursRun);
+            if (showsOurs == showsWas) {
+                // Untouched here: the file's bytes stay, as stored or as another copy saved them.
+                if (theirs != ours) {
+                    for (const qsizetype b : at)
+                        if (b < mine.size()) mine[b] = now.at(b);
+                    out.theirsTaken = out.theirsTaken || showsTheirs != showsWas;
+                }
+                continue;
+            }
+            if (showsTheirs == showsWas || showsTheirs == showsOurs) continue;
+        } else {
+            if (theirs == was || theirs == ours) continue;
+            takeTheirs = ours == was;
+        }
         if (!takeTheirs) {
             BothKept kept = BothKept::Ask;
             for (const BothChanged& c : entries.chosen)
@@ -76,6 +94,38 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
         out.theirsTaken = true;
     }
     return out;
+}
+
+QByteArray shownText(const QByteArray& field, bool leading) {
+    qsizetype b = 0, e = field.size();
+    while (!leading && b < e && (field.at(b) == ' ' || field.at(b) == '\0')) ++b;
+    while (e > b && (field.at(e - 1) == ' ' || field.at(e - 1) == '\0')) --e;
+    return field.mid(b, e - b);
+}
+
+std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts) {
+    return [recordLength, texts](const BlockEntry& entry, const QByteArray& run) {
+        QByteArray out;
+        if (recordLength <= 0) return out;
+        for (const auto& [at, length] : entry.ranges) {
+            const qsizetype end = std::min<qsizetype>(at + length, run.size());
+            for (qsizetype b = std::max<qsizetype>(0, at); b < end;) {
+                const qsizetype record = b - b % recordLength;
+                const auto field = std::find_if(texts.begin(), texts.end(), [&](const std::pair<int, int>& t) {
+                    return b >= record + t.first && b < record + t.first + t.second;
+                });
+                if (field == texts.end()) {
+                    out += run.at(b++);
+                    continue;
+                }
+                // The whole field once, as it shows, wherever the range enters it.
+                const qsizetype from = record + field->first, to = std::min<qsizetype>(from + field->second, run.size());
+                out += shownText(run.mid(from, to - from), true) + '\0';
+                b = std::max(b + 1, std::min(to, end));
+            }
+        }
+        return out;
+    };
 }
 
 QString bothChangedName(const QList<BothChanged>& both) {

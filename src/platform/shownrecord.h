@@ -131,7 +131,19 @@ struct Entries {
     // Entries asked about, each with the user's choice. One that changed again since it was
     // asked about, or one never asked about, stops the write once more.
     QList<BothChanged> chosen;
+    // What an entry shows, read from a run's bytes (as shown, as the file holds it now, or as we
+    // would write it). Set, entries are compared by it: bytes that show the same (a name padded
+    // with zero bytes by a writer elsewhere, with blanks by ours) are no change, and an entry ours
+    // shows as it was shown keeps the file's bytes. Empty: compared byte for byte.
+    std::function<QByteArray(const BlockEntry& entry, const QByteArray& run)> shows;
 };
+// What a fixed-width text field shows: its bytes without the blanks and zero bytes that pad its
+// end, and those at its start too unless `leading` blanks are part of the text (a code typed so).
+QByteArray shownText(const QByteArray& field, bool leading = false);
+// An Entries::shows for records of `recordLength` bytes whose text fields (offset, width in the
+// record) a writer elsewhere may pad with zero bytes where the suite pads with blanks: each text
+// field an entry covers is read as shownText(field, true), any other byte as it is.
+std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts);
 // What an entry-by-entry comparison found.
 struct MergedEntries {
     QList<BothChanged> both;   // changed by both, each its own way, and not chosen for

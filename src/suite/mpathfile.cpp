@@ -8,6 +8,7 @@
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/shownrecord.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 
 #include <algorithm>
@@ -94,9 +95,16 @@ QByteArray shownBytes(RecordFile& f, int maxRows) {
 // window showed (`shown`): a row only another copy changed since keeps theirs (and the window
 // shows it), one only ours changed is written, and only rows both changed, each its own way,
 // are asked about by number; either answer writes every other row as above.
+// A row is compared by what the window shows of it (`shows`, from the row's bytes): an untouched
+// row stored otherwise than ours would store it keeps its bytes, and is no change.
 int16_t saveShownRows(const QString& what, const QString& path, int len, QByteArray& shown,
-                      const std::function<QByteArray(RecordFile&)>& make, const std::function<void()>& showTheirs) {
+                      const std::function<QByteArray(RecordFile&)>& make, const std::function<void()>& showTheirs,
+                      const std::function<QByteArray(int row, const QByteArray& record)>& shows) {
     Entries rows;
+    rows.shows = [len, shows](const BlockEntry& row, const QByteArray& run) {
+        const qsizetype at = row.ranges.first().first;
+        return shows(int(at / len) + 1, run.mid(at, len));
+    };
     const QString table = what.startsWith(QStringLiteral("The ")) ? QStringLiteral("the ") + what.mid(4) : what;
     rows.block = [table](int) { return table; };
     rows.of = [len](int, const QByteArray& bytes) {
@@ -267,7 +275,14 @@ int16_t SavePathFile(FileAidTable& t) {
             }
             return out;
         };
-        return saveShownRows(QStringLiteral("The path file's table"), path, len, t.shownRows, rows, [&] { OpenPathFile(t); });
+        // A row shows its folder, length and file name as they stand, row 1 its drive too.
+        const auto shows = [](int row, const QByteArray& record) {
+            const PathRecord r = PathRecord::decode(record);
+            return toAnsi(trimField(r.FolderText) + u'\n' + trimField(r.LengthText) + u'\n' + trimField(r.FileNameText) +
+                          (row == 1 ? u'\n' + trimField(r.Drive) : QString()));
+        };
+        return saveShownRows(QStringLiteral("The path file's table"), path, len, t.shownRows, rows, [&] { OpenPathFile(t); },
+                             shows);
     });
 }
 
@@ -358,8 +373,13 @@ int16_t SaveDriveFile(FoldersTable& t) {
                 out += driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)).encode().left(PathRecord::kDriveFileLength);
             return out;
         };
+        // A row shows its folder and its length as a number.
+        const auto shows = [](int, const QByteArray& record) {
+            const PathRecord r = PathRecord::decode(record);
+            return toAnsi(trimField(r.FolderText) + u'\n' + LengthAsDecimal(r.LengthText));
+        };
         if (saveShownRows(QStringLiteral("The drive file's table"), path, PathRecord::kDriveFileLength, t.shownRows, rows,
-                          [&] { OpenDriveFile(t); }) != 0)
+                          [&] { OpenDriveFile(t); }, shows) != 0)
             return 1;
         say(QStringLiteral("Saved Successfully"));
         return 0;

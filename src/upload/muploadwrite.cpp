@@ -405,6 +405,16 @@ Entries pageEntries(const QList<int32_t>& pages) {
         }
         return out;
     };
+    // A text padded with zero bytes by a writer elsewhere is the same text padded with blanks.
+    QList<std::pair<int, int>> texts{{R::oTitle, R::wTitle}, {R::oTitleLabel, R::wTitleLabel}, {R::oTitleCode, R::wTitleCode}};
+    for (int row = 0; row < R::kRows; ++row) {
+        texts.append({R::oFontName + row * R::wFontName, R::wFontName});
+        if (row == 0) continue;
+        texts.append({R::oPageLineCode + (row - 1) * R::wPageLineCode, R::wPageLineCode});
+        texts.append({R::oLineLabel + (row - 1) * R::wLineLabel, R::wLineLabel});
+        texts.append({R::oLineText + (row - 1) * R::wLineText, R::wLineText});
+    }
+    e.shows = showsTexts(R::kLength, texts);
     return e;
 }
 

@@ -42,7 +42,8 @@ int16_t listInto(UploadForm& f, int16_t target, int16_t boxTarget, int16_t edito
                  bool ok, UploadList& box) {
     for (const QString& n : names) {
         if (target == boxTarget) box.addItem(n);
-        else if (target == editorTarget) f.setEditor(f.txtmsg + n + u'#' + kCrLf);
+        // A slot a writer elsewhere padded with zero bytes shows its padding as blanks, as ours pads it.
+        else if (target == editorTarget) f.setEditor(f.txtmsg + QString(n).replace(QChar(0), u' ') + u'#' + kCrLf);
     }
     if (!ok) {
         PopUpMessage({});
@@ -152,6 +153,11 @@ Entries blockEntries(int16_t kind, int recordLength) {
             }
             return out;
         };
+        // A name padded with zero bytes by a writer elsewhere is the same name padded with blanks.
+        QList<std::pair<int, int>> nameSlots;
+        for (int at = FormatRecord::oText; at + kNameWidth <= FormatRecord::oText + FormatRecord::kTextWidth; at += kNameWidth)
+            nameSlots.append({at, kNameWidth});
+        e.shows = showsTexts(recordLength, nameSlots);
         return e;
     }
     const bool codes = kind == skActivityCodes;
@@ -176,6 +182,13 @@ Entries blockEntries(int16_t kind, int recordLength) {
         }
         return out;
     };
+    if (codes)
+        e.shows = showsTexts(recordLength, {{ActivityCodeRecord::oCode, ActivityCodeRecord::wCode},
+                                            {ActivityCodeRecord::oCodeText, ActivityCodeRecord::wCodeText}});
+    else
+        e.shows = showsTexts(recordLength, {{MediaIndexRecord::oActCode, MediaIndexRecord::wActCode},
+                                            {MediaIndexRecord::oEntryCode, MediaIndexRecord::wEntryCode},
+                                            {MediaIndexRecord::oEntryName, MediaIndexRecord::wEntryName}});
     return e;
 }
 

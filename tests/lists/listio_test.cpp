@@ -7,6 +7,7 @@
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
+#include "platform/textcodec.h"
 #include "suite/appcontext.h"
 #include "platform/vbtext.h"
 
@@ -247,6 +248,78 @@ TEST_F(ListIoTest, ASaveOverAnotherCopysSavedListAsks) {
             ours.texts[7] = QStringLiteral("Seventh");
             EXPECT_EQ(SaveClassList(ours), 0);
             EXPECT_EQ(dialogs->messages(), QStringList());
+        }
+    }
+}
+
+// A row whose name a writer elsewhere padded with zero bytes, untouched here: the classes
+// (row 7), a subject list (row 7) and the added abbreviations (row 54). Saved with another row
+// renamed, its stored bytes stay; and when another copy renamed it meanwhile, theirs is kept
+// and shown without a question, since ours is no change of it.
+TEST_F(ListIoTest, AnUntouchedRowPaddedWithZerosIsNeverTakenForAChange) {
+    makeClassList();
+    MakeDefaultAbbreviations();
+    const QString subjects = classSet(1) + QStringLiteral("\\01c01subs.dat");
+    makeDirs(classSet(1));
+    writeFile(subjects, fileBytes(kClassList));
+    const QByteArray classes = fileBytes(kClassList), abbreviations = fileBytes(QString::fromLatin1(deflist::kAbbreviations));
+    const struct {
+        const char* name;
+        QString file;
+        QByteArray sound;
+        int rows, untouched, renamed;
+        std::function<int16_t(ListRowsView&)> load, save;  // 0 when done
+    } lists[] = {
+        {"classes", kClassList, classes, 52, 7, 8, [](ListRowsView& r) { return LoadClassList(r); },
+         [](ListRowsView& r) { return SaveClassList(r); }},
+        {"subjects", subjects, classes, 52, 7, 8,
+         [=](ListRowsView& r) {
+             FileInfo fi;
+             fi.FullPath = subjects;
+             fi.RecordLength = ListRecord::kLength;
+             return ShowClassSubjects(fi, r);
+         },
+         [=](ListRowsView& r) {
+             FileInfo fi;
+             fi.FullPath = subjects;
+             return SaveSubjectList(fi, r);
+         }},
+        {"abbreviations", QString::fromLatin1(deflist::kAbbreviations), abbreviations, 60, 54, 56,
+         [](ListRowsView& r) {
+             FileInfo fi;
+             fi.FullPath = QString::fromLatin1(deflist::kAbbreviations);
+             return LoadAbbreviationList(fi, r);
+         },
+         [](ListRowsView& r) { return int16_t(SaveExtraAbbreviations(r) == ShownSave::Saved ? 0 : 1); }},
+    };
+    const QByteArray padded = toAnsi(QStringLiteral("2º Grado Año")).leftJustified(ListHead::wName, '\0');
+    for (const auto& l : lists) {
+        for (const bool otherCopy : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(l.name), otherCopy ? "another copy renamed it" : "one copy").toStdString());
+            QByteArray bytes = l.sound;
+            bytes.replace((l.untouched - 1) * 100 + ListHead::oName, ListHead::wName, padded);
+            writeFile(l.file, bytes);
+            FakeRows ours(l.rows);
+            ASSERT_EQ(l.load(ours), 0);
+            ASSERT_EQ(ours.captions[size_t(l.untouched)], QStringLiteral("2º Grado Año"));
+            QByteArray expected = padded;
+            if (otherCopy) {
+                OtherCopy other(*context);
+                FakeRows theirs(l.rows);
+                ASSERT_EQ(other([&] { return l.load(theirs); }), 0);
+                theirs.texts[size_t(l.untouched)] = QStringLiteral("2nd Grade B");
+                ASSERT_EQ(other([&] { return l.save(theirs); }), 0);
+                expected = QByteArray("2nd Grade B").leftJustified(ListHead::wName, ' ');
+            }
+            dialogs->asked.clear();
+            for (int i = 1; i <= l.rows; ++i) ours.visible[size_t(i)] = true;
+            ours.texts[size_t(l.renamed)] = QStringLiteral("Renamed");
+            EXPECT_EQ(l.save(ours), 0);
+            EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+            const QByteArray after = fileBytes(l.file);
+            EXPECT_EQ(after.mid((l.untouched - 1) * 100 + ListHead::oName, ListHead::wName), expected);
+            EXPECT_EQ(after.mid((l.renamed - 1) * 100 + ListHead::oName, 7), QByteArray("Renamed"));
+            EXPECT_EQ(ours.captions[size_t(l.untouched)], otherCopy ? QStringLiteral("2nd Grade B") : QStringLiteral("2º Grado Año"));
         }
     }
 }

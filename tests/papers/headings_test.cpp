@@ -3,8 +3,10 @@
 #include "papersupport.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/shownrecord.h"
 #include "platform/vbtext.h"
+#include "suite/mcodes.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -142,17 +144,127 @@ TEST_F(HeadingsTest, ANewHeadingGoesInBeforeItsCountAndOnlyWithinWhatTheFileHold
         plat::setFreeDiskBytes(r.free);
         int32_t number = 0;
         HeadingRecord work;
+        if (!r.said.isEmpty()) dialogs->answer(plat::vbNo);  // not written anew
         EXPECT_EQ(SaveHeading(form, 1, number, work), plat::ShownSave::Failed);
         plat::setFreeDiskBytes(-1);
         if (!r.said.isEmpty()) {
             QStringList told = popup->shown;
             told += dialogs->messages().mid(boxes);
-            EXPECT_TRUE(told.contains(r.said)) << told.join(u'|').toStdString();
+            EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& b) { return b.startsWith(r.said); }))
+                << told.join(u'|').toStdString();
         }
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
         EXPECT_EQ(fileBytes(path), r.bytes);
         EXPECT_FALSE(boxUnderTheLock);
     }
     dialogs->whileUp = nullptr;
+}
+
+// A damaged list lists every heading its records still hold and says its damage with the way
+// on. A heading saved into it asks first: No writes nothing; Yes keeps the damaged file beside it,
+// writes the list anew (each heading that can be read as it stands, under its number; one of the
+// first 52 that can't, as made at first) and then saves the heading.
+TEST_F(HeadingsTest, ADamagedListListsWhatItHoldsAndASaveWritesItAnewAfterAYes) {
+    ASSERT_EQ(ListHeadings(form, 4), 0);
+    const QString path = folder() + QStringLiteral("mathdgs1.dat");
+    // Heading 3 the teacher's own, so that what is kept is told from the defaults.
+    QByteArray sound = fileBytes(path);
+    {
+        HeadingRecord three = HeadingRecord::decode(sound.mid(2 * 600, 600));
+        three.HeadingCode = QStringLiteral("Sums");
+        three.HeadingText = QStringLiteral("Add these.");
+        sound.replace(2 * 600, 600, three.encode());
+    }
+    const QByteArray zeroed(sound.size(), '\0');
+    QByteArray huge = sound;
+    plat::putI32(huge, 0, 200000);
+    QByteArray strayNumber = sound;  // record 7 holds no heading of its place, and the count is 0
+    plat::putI32(strayNumber, 6 * 600 + HeadingRecord::oHeadingNo, 9);
+    plat::putI32(strayNumber, 0, 0);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int listed;            // headings listed
+        QList<int> asMade;     // written anew as made at first
+        int32_t heading;       // 0: a new heading saved, else this one as shown
+    } cases[] = {
+        {"zeroed", zeroed, 0, [] { QList<int> all; for (int n = 1; n <= 52; ++n) all << n; return all; }(), 0},
+        {"count 200000", huge, 52, {}, 3},
+        {"cut inside record 52", sound.left(51 * 600 + 7), 51, {52}, 0},
+        {"another number in record 7", strayNumber, 51, {7}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& kept : {path + QStringLiteral(".damaged"), path + QStringLiteral(".damaged2")}) QFile::remove(host(kept));
+        writeFile(path, c.bytes);
+        const QString damage = plat::checkHeaderBytes(path, c.bytes, kHeadingsHeader).damage();
+        ASSERT_FALSE(damage.isEmpty());
+        form.lists.clear();
+        dialogs->asked.clear();
+        ASSERT_EQ(ListHeadings(form, 4), 0);
+        const QStringList items = form.lists.value(4);
+        EXPECT_EQ(items.size(), c.listed + 1) << items.join(u'|').toStdString();
+        EXPECT_EQ(items.last(), QStringLiteral("#New"));
+        EXPECT_EQ(items.contains(QStringLiteral("Sums    3")), c.listed > 0);
+        EXPECT_EQ(dialogs->messages(), QStringList{damage + QStringLiteral(".\r\nThe headings that can be read are listed. Saving a "
+                                                                           "heading into the list writes it anew and keeps the "
+                                                                           "damaged file as %1.damaged.").arg(path)});
+        HeadingRecord shown;
+        plat::ShownRecord asShown = plat::ShownRecord::neverShown(0);
+        if (c.heading) {
+            ASSERT_EQ(ReadHeading(path, c.heading, shown, &asShown), 0);
+        }
+        form.code = QStringLiteral("Puzzles");
+        form.text = QStringLiteral("Solve these.");
+
+        // No: nothing written, the heading not saved, said with the damage.
+        dialogs->asked.clear();
+        dialogs->answer(plat::vbNo);
+        int32_t number = c.heading;
+        HeadingRecord work;
+        EXPECT_EQ(SaveHeading(form, 4, number, work, c.heading ? &asShown : nullptr), plat::ShownSave::Failed);
+        EXPECT_EQ(fileBytes(path), c.bytes);
+        EXPECT_FALSE(exists(path + QStringLiteral(".damaged")));
+        ASSERT_EQ(dialogs->messages().size(), 2);
+        EXPECT_TRUE(dialogs->messages().first().startsWith(damage + QStringLiteral(".\r\nWrite the whole list anew")))
+            << dialogs->messages().first().toStdString();
+        EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Heading Not Saved: ") + damage + QStringLiteral(": nothing was written"));
+
+        // Yes: the damaged file kept whole, the list written anew, the heading saved.
+        dialogs->asked.clear();
+        dialogs->answer(plat::vbYes);
+        number = c.heading;
+        EXPECT_EQ(SaveHeading(form, 4, number, work, c.heading ? &asShown : nullptr), plat::ShownSave::Saved);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        EXPECT_EQ(fileBytes(path + QStringLiteral(".damaged")), c.bytes);
+        EXPECT_TRUE(dialogs->messages().contains(
+            QStringLiteral("%1 was written anew; the damaged file is kept as %1.damaged.").arg(path)))
+            << dialogs->messages().join(u'|').toStdString();
+        const QByteArray after = fileBytes(path);
+        const plat::HeaderRead read = plat::checkHeaderBytes(path, after, kHeadingsHeader);
+        ASSERT_TRUE(read.ok()) << read.damage().toStdString();
+        EXPECT_EQ(number, c.heading ? c.heading : 53);
+        EXPECT_EQ(read.header()->count(), c.heading ? 52 : 53);
+        for (int n = 1; n <= 52; ++n) {
+            SCOPED_TRACE(n);
+            const QByteArray rec = after.mid((n - 1) * 600, 600);
+            const HeadingRecord h = HeadingRecord::decode(rec);
+            EXPECT_EQ(h.HeadingNo, n);
+            if (n == number) {
+                EXPECT_EQ(plat::trimBlanks(h.HeadingText), QStringLiteral("Solve these."));
+            } else if (c.asMade.contains(n)) {
+                QString code, sentence;
+                GetQuestionHeading(n, code, sentence);
+                EXPECT_EQ(plat::trimBlanks(h.HeadingCode), plat::trimBlanks(code).left(10));
+                EXPECT_EQ(plat::trimBlanks(h.HeadingText), plat::trimBlanks(sentence));
+            } else if (n > 1) {
+                EXPECT_EQ(rec, c.bytes.mid((n - 1) * 600, 600));  // as it stood, byte for byte
+            }
+        }
+        if (number == 53) {
+            EXPECT_EQ(plat::trimBlanks(HeadingRecord::decode(after.mid(52 * 600, 600)).HeadingCode), QStringLiteral("Puzzles"));
+        }
+    }
 }
 
 TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
@@ -203,16 +315,19 @@ TEST_F(HeadingsTest, MissingAndEmptyFilesListNothing) {
     EXPECT_EQ(ListHeadingsSorted(form, 2, 1), 0);
     EXPECT_TRUE(form.lists.value(2).isEmpty());
 
-    // A zeroed record 1 is no empty list: it is said, naming the file, and nothing is listed.
+    // A zeroed record 1 is no empty list: it is said, naming the file, with the way on, and no
+    // heading is listed from it; "#New" is, to save a heading into it.
     HeadingRecord zeroed;
     writeFile(path, zeroed.encode());
     dialogs->asked.clear();
-    EXPECT_EQ(ListHeadings(form, 2), 1);
-    EXPECT_EQ(ListHeadingsSorted(form, 2, 1), 1);
+    EXPECT_EQ(ListHeadings(form, 2), 0);
+    EXPECT_EQ(ListHeadingsSorted(form, 2, 1), 0);
     EXPECT_EQ(dialogs->messages(),
-              QStringList(2, QStringLiteral("Damaged: %1 does not hold its own number in record 1: nothing is written into it")
+              QStringList(2, QStringLiteral("Damaged: %1 does not hold its own number in record 1.\r\nThe headings that can "
+                                            "be read are listed. Saving a heading into the list writes it anew and keeps the "
+                                            "damaged file as %1.damaged.")
                                  .arg(path)));
-    EXPECT_TRUE(form.lists.value(2).isEmpty());
+    EXPECT_EQ(form.lists.value(2), QStringList(2, QStringLiteral("#New")));
     EXPECT_EQ(fileBytes(path), zeroed.encode());
 }
 
@@ -273,4 +388,55 @@ TEST_F(HeadingsTest, TwoCopiesNeverSaveOverEachOthersHeadingUnasked) {
     form.text = QStringLiteral("Mine again.");  // the text both changed
     EXPECT_EQ(SaveHeading(form, 1, number, work, &ours), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(fileBytes(path), theirsSaved);
+}
+
+// Heading 1 as a writer elsewhere stores it, its code, text and font name padded with zero bytes.
+// Ours changes only its code: its text and font keep their stored bytes; and when another copy
+// gave it another text meanwhile, theirs is kept without a question, ours being no change of it.
+TEST_F(HeadingsTest, AFieldPaddedWithZerosAndLeftAsShownIsNoChange) {
+    ASSERT_EQ(ListHeadings(form, 1), 0);
+    const QString path = folder() + QStringLiteral("enghdgs1.dat");
+    QByteArray one = record(path, 600, 1);
+    one.replace(HeadingRecord::oHeadingCode, 10, QByteArray("Glossary").leftJustified(10, '\0'));
+    one.replace(HeadingRecord::oHeadingText, 500, QByteArray("Complete The following.").leftJustified(500, '\0'));
+    one.replace(HeadingRecord::oFontName, 30, QByteArray("Times New Roman").leftJustified(30, '\0'));
+    const QByteArray sound = fileBytes(path);
+    for (const bool otherCopy : {false, true}) {
+        SCOPED_TRACE(otherCopy ? "another copy changed its text" : "one copy");
+        QByteArray bytes = sound;
+        bytes.replace(0, 600, one);
+        writeFile(path, bytes);
+        HeadingRecord r;
+        plat::ShownRecord shown;
+        ASSERT_EQ(ReadHeading(path, 1, r, &shown), 0);
+        // The form as the window fills it from the heading.
+        form.code = r.HeadingCode;
+        form.text = plat::trimField(r.HeadingText);
+        form.fontName = plat::trimField(r.FontName);
+        form.fontSize = r.FontSize;
+        QByteArray text = one.mid(HeadingRecord::oHeadingText, 500);
+        if (otherCopy) {
+            FakeHeadingsForm other = form;
+            other.text = QStringLiteral("Their text.");
+            plat::ShownRecord theirs;
+            ASSERT_EQ(ReadHeading(path, 1, r, &theirs), 0);
+            int32_t n = 1;
+            HeadingRecord work;
+            ASSERT_EQ(SaveHeading(other, 1, n, work, &theirs), plat::ShownSave::Saved);
+            text = QByteArray("Their text.").leftJustified(500, ' ');
+        }
+        form.code = QStringLiteral("Words");
+        HeadingFields fields;
+        int32_t number = 1;
+        HeadingRecord work;
+        dialogs->asked.clear();
+        EXPECT_EQ(SaveHeading(form, 1, number, work, &shown, false, &fields), plat::ShownSave::Saved);
+        EXPECT_TRUE(fields.found.isEmpty());
+        EXPECT_EQ(fields.theirsTaken, otherCopy);
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        const QByteArray after = record(path, 600, 1);
+        EXPECT_EQ(after.mid(HeadingRecord::oHeadingCode, 10), QByteArray("Words     "));
+        EXPECT_EQ(after.mid(HeadingRecord::oHeadingText, 500), text);
+        EXPECT_EQ(after.mid(HeadingRecord::oFontName, 30), one.mid(HeadingRecord::oFontName, 30));
+    }
 }

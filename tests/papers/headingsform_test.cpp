@@ -3,10 +3,14 @@
 #include "papers/f0901hdr.h"
 #include "papers/headingfiles.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "widgettools.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -182,4 +186,106 @@ TEST_F(HeadingsFormTest, AnotherCopysSaveOfTheShownHeadingIsComparedFieldByField
         plat::Forms::unload(h);
         plat::Forms::unload(menu);
     }
+}
+
+// A class whose Maths list is zeroed, whose Science list counts 200000 headings and whose Social
+// list is cut inside its heading 52: opening HEADINGS says each damage once with its cause and
+// the way on, fills every list with what can be read (the sound ones whole), and sorting again
+// says nothing again. A heading the user saves into Social writes that list anew after a Yes.
+TEST_F(HeadingsFormTest, ADamagedListNeverEmptiesTheOthers) {
+    const QString lists = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\");
+    const QString maths = lists + QStringLiteral("mathdgs1.dat"), science = lists + QStringLiteral("scihdgs1.dat"),
+                  social = lists + QStringLiteral("sochdgs1.dat");
+    menu = open();
+    pick(menu, menu->cmbclass1, class6());
+    const auto clickPo1 = [&] {
+        QTest::mouseClick(menu->txtord[1], Qt::LeftButton, {}, clickedAt(menu->txtord[1]));
+        return plat::Forms::find<f0901hdr>();
+    };
+    f0901hdr* h = clickPo1();
+    ASSERT_TRUE(h);  // the first opening makes the seven lists
+    ASSERT_TRUE(plat::Forms::unload(h));
+    writeFile(maths, QByteArray(52 * 600, '\0'));
+    QByteArray huge = fileBytes(science);
+    plat::putI32(huge, 0, 200000);
+    writeFile(science, huge);
+    writeFile(social, fileBytes(social).left(51 * 600 + 7));
+    // My Titles' file gone and a folder in its place: the list can't be made.
+    const QString titles = lists + QStringLiteral("hinhdgs1.dat");
+    QFile::remove(host(titles));
+    makeDirs(titles);
+    const QMap<QString, QByteArray> damaged = {{maths, fileBytes(maths)}, {science, huge}, {social, fileBytes(social)}};
+
+    dialogs->asked.clear();
+    popup->shown.clear();
+    h = clickPo1();
+    ASSERT_TRUE(h);
+    QStringList said = dialogs->messages();
+    ASSERT_EQ(said.size(), 4) << said.join(u'|').toStdString();
+    // The list that could not be made is named once all were listed, its cause in the pop-up.
+    EXPECT_EQ(said.last(), QStringLiteral("Error:Headings: My Titles could not be listed"));
+    ASSERT_EQ(popup->shown.size(), 1) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(popup->shown.first().startsWith(QStringLiteral("HeadingNotResponding: %1 could not be made: ").arg(titles)))
+        << popup->shown.first().toStdString();
+    for (const auto& [file, cause] : {std::pair{maths, QStringLiteral("does not hold its own number in record 1")},
+                                      std::pair{science, QStringLiteral("holds 52 records, its header says 200000")},
+                                      std::pair{social, QStringLiteral("ends inside record 52")}}) {
+        const QString box = QStringLiteral("Damaged: %1 %2.\r\nThe headings that can be read are listed. Saving a heading into "
+                                           "the list writes it anew and keeps the damaged file as %1.damaged.")
+                                .arg(file, cause);
+        EXPECT_TRUE(said.contains(box)) << box.toStdString() << "\nsaid: " << said.join(u'|').toStdString();
+    }
+    const auto counts = [&] {
+        QList<int> n;
+        for (int list = 1; list <= 7; ++list) n << h->cmb1[size_t(list)]->count();
+        return n;
+    };
+    // English, My Titles (none), Regional, Maths (only #New), Science, Social (51 and #New), Other Subs.
+    const QList<int> filled{53, 0, 53, 1, 53, 52, 53};
+    EXPECT_EQ(counts(), filled);
+    EXPECT_GE(h->cmb1[7]->findText(QStringLiteral("Videos    52")), 0);
+    for (const auto& [file, bytes] : damaged.asKeyValueRange()) EXPECT_EQ(fileBytes(file), bytes) << file.toStdString();
+
+    // Sorted by number from the Sort menu's keys: the same lists, nothing said again.
+    h->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+    QTest::keyClick(h, Qt::Key_S, Qt::AltModifier);
+    auto* sort = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(sort, nullptr);
+    QTest::keyClick(sort, Qt::Key_Down);
+    ASSERT_EQ(sort->activeAction(), h->mnusort[2]);
+    QTest::keyClick(sort, Qt::Key_Return);
+    ASSERT_TRUE(h->mnusort[2]->isChecked());
+    EXPECT_EQ(counts(), filled);
+    said << QStringLiteral("Question Headings Not Found") << QStringLiteral("Error:Unable To Sort: My Titles could not be listed");
+    EXPECT_GE(h->cmb1[6]->findText(QStringLiteral("51. Pictures")), 0);
+    EXPECT_EQ(h->cmb1[6]->findText(QStringLiteral("52. Videos")), -1);
+    EXPECT_EQ(dialogs->messages(), said);
+
+    // A new heading typed into Social and saved by File > Save: Yes writes the list anew first.
+    ::choose(h->cmb1[6], QStringLiteral("#New"));
+    QTest::mouseClick(h->txtacode, Qt::LeftButton, {}, clickedAt(h->txtacode));
+    ASSERT_EQ(QApplication::focusWidget(), h->txtacode);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Maps"));
+    QTest::mouseClick(h->txthdg->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(QApplication::focusWidget(), h->txthdg);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mark these places."));
+    dialogs->answer(plat::vbYes);
+    QTest::keyClick(h, Qt::Key_F, Qt::AltModifier);
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(file, Qt::Key_S);
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    EXPECT_EQ(fileBytes(social + QStringLiteral(".damaged")), damaged.value(social));
+    const QByteArray after = fileBytes(social);
+    ASSERT_TRUE(plat::checkHeaderBytes(social, after, kHeadingsHeader).ok());
+    EXPECT_EQ(plat::checkHeaderBytes(social, after, kHeadingsHeader).header()->count(), 53);
+    EXPECT_EQ(HeadingRecord::decode(after.mid(51 * 600, 600)).HeadingCode, QStringLiteral("Videos    "));  // made anew
+    EXPECT_EQ(plat::trimBlanks(HeadingRecord::decode(after.mid(52 * 600, 600)).HeadingText), QStringLiteral("Mark these places."));
+    EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("53"));
+    EXPECT_GE(h->cmb1[6]->findText(QStringLiteral("53. Maps")), 0);
+    EXPECT_EQ(fileBytes(maths), damaged.value(maths));
+    EXPECT_EQ(fileBytes(science), huge);
 }

@@ -344,6 +344,52 @@ TEST_F(ShownRecordTest, EntriesAreComparedEachOnItsOwn) {
     }
 }
 
+// The same block, its entries two-byte texts compared by what they show (showsTexts): a text
+// padded with a zero byte ("a\0") shows as the same text padded with a blank ("a "). An entry
+// ours shows as shown keeps the file's bytes, whichever padding either writer used; only a change
+// of what an entry shows is a change.
+TEST_F(ShownRecordTest, EntriesComparedByWhatTheyShowKeepTheStoredBytesOfAnUntouchedOne) {
+    Entries e;
+    e.of = [](int, const QByteArray& shown) {
+        QList<BlockEntry> out;
+        for (qsizetype at = 0; at < shown.size(); at += kLen)
+            out << BlockEntry{{{at, 2}}, QStringLiteral("entry"), QString::number(at / kLen + 1)};
+        return out;
+    };
+    e.shows = showsTexts(kLen, {{0, 2}});
+    const QByteArray stored("a\0bbcc" "ddeeff", 12);
+    const ShownRecord shown = ShownRecord::asRead(1, stored, {{4, 2}});
+    const struct {
+        const char* name;
+        QByteArray now, mine;
+        QByteArray merged;
+        QStringList both;
+        bool theirsTaken;
+    } cases[] = {
+        {"one copy, ours padded otherwise", stored, QByteArray("a bbcc" "DDeeff"), QByteArray("a\0bbcc" "DDeeff", 12), {}, false},
+        {"they changed what entry 1 shows", QByteArray("AAbbcc" "ddeeff"), QByteArray("a bbcc" "DDeeff"), QByteArray("AAbbcc" "DDeeff"),
+         {}, true},
+        {"they only padded entry 1 otherwise", QByteArray("a bbcc" "ddeeff"), QByteArray("XXbbcc" "ddeeff"),
+         QByteArray("XXbbcc" "ddeeff"), {}, false},
+        {"both changed entry 1", QByteArray("AAbbcc" "ddeeff"), QByteArray("XXbbcc" "ddeeff"), QByteArray("XXbbcc" "ddeeff"), {"1"},
+         false},
+        {"the rest still byte for byte", QByteArray("a\0BBcc" "ddeeff", 12), QByteArray("a ZZcc" "ddeeff"),
+         QByteArray("a\0ZZcc" "ddeeff", 12), {"the rest"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray mine = c.mine;
+        const MergedEntries m = mergeEntries(0, shown, c.now, mine, kLen, e);
+        EXPECT_EQ(mine, c.merged);
+        QStringList labels;
+        for (const BothChanged& b : m.both) labels << b.label;
+        EXPECT_EQ(labels, c.both);
+        EXPECT_EQ(m.theirsTaken, c.theirsTaken);
+    }
+    EXPECT_EQ(shownText(QByteArray("  ab \0 ", 7)), QByteArray("ab"));
+    EXPECT_EQ(shownText(QByteArray("  ab \0 ", 7), true), QByteArray("  ab"));
+}
+
 TEST_F(ShownRecordTest, EntriesBothChangedAreNamedInTheQuestion) {
     const auto both = [](const char* noun, const char* label, const char* block) {
         return BothChanged{0, 0, QString::fromLatin1(noun), QString::fromLatin1(label), QString::fromLatin1(block), {}, BothKept::Ask};

@@ -52,6 +52,7 @@
 #include "papers/headingfiles.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
+#include "suite/mcodes.h"
 #include "suite/mcomdba.h"
 #include "suite/mediaindex.h"
 #include "suite/minstall.h"
@@ -80,6 +81,19 @@ public:
     QString headingFontName() const override { return QStringLiteral("Arial"); }
     double headingFontSize() const override { return 12; }
     QStringList listed;
+    // What was listed beyond the defaults the sound file holds and "#New": never a record's bytes
+    // taken for a heading.
+    QString listedBeyondDefaults() const {
+        QStringList odd;
+        for (const QString& line : listed) {
+            const int n = line.section(u' ', -1).toInt();
+            QString code, sentence;
+            if (n >= 1 && n <= 52) GetQuestionHeading(n, code, sentence);
+            if (line != QStringLiteral("#New") && line != QStringLiteral("%1    %2").arg(trimBlanks(trimBlanks(code).left(10))).arg(n))
+                odd << line;
+        }
+        return odd.isEmpty() ? QString() : QStringLiteral("listed: ") + odd.join(u'|');
+    }
 };
 
 // One way a header is damaged, applied to a sound file of `held` records; `applies` says for
@@ -268,14 +282,17 @@ protected:
                            return fileBytes(headings);
                        },
                        [] {
+                           // Only the headings its records hold under their own numbers.
                            Headings form;
                            ListHeadings(form, 1);
-                           return form.listed.isEmpty() ? QString() : QStringLiteral("listed: ") + form.listed.join(u'|');
+                           return form.listedBeyondDefaults();
                        },
-                       [] {
+                       [this] {
+                           // The user's save of a new heading, its mend declined.
                            Headings form;
                            int32_t number = 0;
                            HeadingRecord work;
+                           dialogs->answer(vbNo);
                            return SaveHeading(form, 1, number, work, nullptr) == ShownSave::Saved ? QStringLiteral("saved")
                                                                                                  : QString();
                        }});
@@ -878,12 +895,17 @@ std::vector<Reader> HeaderDamageTable::readers() {
                              Headings form;
                              ListHeadings(form, 1);
                              ListHeadingsSorted(form, 1, 1);
-                             return listedIf(!form.listed.isEmpty(), form.listed.join(u'|'));
+                             return form.listedBeyondDefaults();
                          }});
-    out.push_back(Reader{{"SaveHeading"}, HeaderKind::Headings, [] {
+    out.push_back(Reader{{"SaveHeading"}, HeaderKind::Headings, [this] {
                              Headings form;
                              int32_t number = 0;
                              HeadingRecord work;
+                             // A damaged file is written anew only after a Yes: here a No.
+                             if (!checkHeaderBytes(QString(), fileBytes(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat")),
+                                                   kHeadingsHeader)
+                                      .ok())
+                                 dialogs->answer(vbNo);
                              return SaveHeading(form, 1, number, work, nullptr) == ShownSave::Saved ? QStringLiteral("saved")
                                                                                                    : QString();
                          }});

@@ -103,7 +103,7 @@ void checkRow(ScriptedDialogs& dialogs, const Row& row) {
         const QByteArray after = row.stored();
         if (!row.asks) {
             EXPECT_EQ(changedAsked(dialogs.messages()), 0) << dialogs.messages().join(u'|').toStdString();
-            EXPECT_TRUE(after.contains(row.mine));
+            EXPECT_TRUE(after.contains(row.mine)) << dialogs.messages().join(u'|').toStdString();
             if (!row.alsoKept.isEmpty()) {
                 EXPECT_TRUE(after.contains(row.alsoKept)) << "the other copy's change was lost";
             }
@@ -790,8 +790,28 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                                     QStringLiteral("The drive file's table"));
     const Row pathTableOtherRow = otherRowOf(pathTable, &pathOurs, [](FileAidTable& t) { return SavePathFile(t); });
     const Row driveTableOtherRow = otherRowOf(driveTable, &drivesOurs, [](FoldersTable& t) { return SaveDriveFile(t); });
+    // The table as a writer elsewhere stores it, row 10's folder padded with zero bytes: they
+    // change row 10, we row 12; ours left row 10 as shown, so nothing is asked and both are kept.
+    const auto zeroPaddedOf = [this](Row row, const QString& file, int len, auto* ours, auto* theirs, auto open) {
+        row.showBoth = [=, this, show = row.showBoth] {
+            show();
+            QByteArray bytes = fileBytes(file);
+            const QByteArray before = bytes;
+            for (qsizetype end = 9 * len + PathRecord::kFolderWidth; end > 9 * len && bytes.at(end - 1) == ' ';) bytes[--end] = '\0';
+            ASSERT_NE(bytes, before) << "nothing to pad";
+            writeFile(file, bytes);
+            ASSERT_EQ(open(*ours), 0);
+            ASSERT_EQ(open(*theirs), 0);
+        };
+        return row;
+    };
+    const Row pathTablePadded = zeroPaddedOf(pathTableOtherRow, QStringLiteral("C:\\quenbar\\dba\\fat\\spdrv300.dat"),
+                                             PathFileRecordLength(pathOurs), &pathOurs, &pathTheirs,
+                                             [](FileAidTable& t) { return OpenPathFile(t); });
+    const Row driveTablePadded = zeroPaddedOf(driveTableOtherRow, QString::fromLatin1(kDriveFilePath), PathRecord::kDriveFileLength,
+                                              &drivesOurs, &drivesTheirs, [](FoldersTable& t) { return OpenDriveFile(t); });
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow, &pathTablePadded, &driveTablePadded})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
@@ -1023,6 +1043,48 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                              },
                              named("^Code 2 \\(R2 Reading 2\\) of the activity codes list was changed")));
     }
+    // Each block as a writer elsewhere stores it, the entry they change padded with zero bytes
+    // where ours pads with blanks: ours, left as shown there, is no change of it. Nothing asked,
+    // theirs kept beside ours.
+    const auto zeroPadded = [this](std::function<void()> prepare, QString file, qsizetype at, int width) {
+        return [=, this] {
+            if (prepare) prepare();
+            QByteArray bytes = fileBytes(file);
+            const QByteArray before = bytes;
+            for (qsizetype end = at + width; end > at && bytes.at(end - 1) == ' ';) bytes[--end] = '\0';
+            EXPECT_NE(bytes, before) << "nothing to pad";
+            writeFile(file, bytes);
+        };
+    };
+    const qsizetype nameSlot = FormatRecord::oText;
+    const auto slotAt = [nameSlot](int record, int slot) { return qsizetype(record - 1) * 300 + nameSlot + slot * 15; };
+    const QString clips = QString::fromLatin1(kClipsFile), symbolsList = QString::fromLatin1(kSymbolsFile);
+    rows.push_back(block("mnusft1_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft1_Click), 5,
+                         QStringLiteral("Cuarto B ü     #"), 6, QStringLiteral("Quinto A       #"),
+                         [this] { return settingsRecords({97, 98}); }, zeroPadded(settingsAsFound, settingsFile, slotAt(97, 3), 15)));
+    rows.push_back(block("mnusft2_Click", "WriteFormatRecord", sft(&UploadHandlers::mnusft2_Click), 4,
+                         QStringLiteral("03. Fisica     #"), 5, QStringLiteral("04. Quimica    #"),
+                         [this] { return settingsRecords({96}); }, zeroPadded(settingsAsFound, settingsFile, slotAt(96, 2), 15)));
+    rows.push_back(block("mnusft3_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft3_Click), 3,
+                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"), [=, this] { return fileBytes(clips); },
+                         zeroPadded(mediaList(kClipsFile), clips, 100 + MediaIndexRecord::oEntryName, MediaIndexRecord::wEntryName)));
+    rows.push_back(block("mnusft4_Click", "WriteMediaBlock", sft(&UploadHandlers::mnusft4_Click), 3,
+                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"), [=, this] { return fileBytes(symbolsList); },
+                         zeroPadded(mediaList(kSymbolsFile), symbolsList, 100 + MediaIndexRecord::oEntryName, MediaIndexRecord::wEntryName)));
+    rows.push_back(block("mnusft5_Click", "UploadActivityCodes", sft(&UploadHandlers::mnusft5_Click), 3,
+                         QStringLiteral("TH theirs#"), 2, QStringLiteral("MI mine#"), [this] { return fileBytes(ActivityCodesPath()); },
+                         zeroPadded(
+                             [this] {
+                                 QFile::remove(host(ActivityCodesPath()));
+                                 for (int16_t k = 1; k <= 3; ++k) {
+                                     ActivityCodeRecord r;
+                                     r.RecNo = k;
+                                     r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
+                                     r.Code = r.CodeText.left(2);
+                                     ASSERT_TRUE(putActivityCode(r));
+                                 }
+                             },
+                             ActivityCodesPath(), 100 + ActivityCodeRecord::oCodeText, ActivityCodeRecord::wCodeText)));
     // A page of a book: both copies show page 2; they change its first row, we change it too.
     const auto showPage = [this](UploadForm& f) {
         f.cmbclass.choose(kClassRow);
@@ -1065,6 +1127,30 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
         else page.alsoKept = "Theirs row";
         rows.push_back(page);
     }
+    // The page as a writer elsewhere stores it, its short row 4 padded with zero bytes: they
+    // change row 4, we row 1; ours left row 4 as shown: nothing asked, both kept.
+    Row paddedPage = rows.back();
+    paddedPage.showBoth = [&, zeroPadded] {
+        zeroPadded([&] { writeBook({fullPage(1, 1), fullPage(2, 1), fullPage(3, 1)}); }, QString::fromLatin1(kBook),
+                   BookPageRecord::kLength + BookPageRecord::oLineText + 3 * BookPageRecord::wLineText, BookPageRecord::wLineText)();
+        fresh();
+        showPage(*form);
+        showPage(*other);
+    };
+    paddedPage.theirSave = [&] {
+        editRow(*other, 4, "Theirs row");
+        otherHands->mnunotes_Click(2);
+        ASSERT_EQ(trimBlanks(stored(2).LineText[3]), "Theirs row");
+    };
+    paddedPage.ourSave = [&]() -> std::optional<ShownSave> {
+        editRow(*form, 1, "Mine row");
+        handlers->mnunotes_Click(2);
+        return std::nullopt;
+    };
+    paddedPage.asks = false;
+    paddedPage.named.clear();
+    paddedPage.alsoKept = "Theirs row";
+    rows.push_back(paddedPage);
     // QPAData: both copies show exam pages 50 and 51 of 03. Hindi (records 150 and 303 of class
     // 6's papers); they change page 51's date, we set the dates of both pages.
     FakeRows classRows;
