@@ -177,29 +177,32 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid) {
     });
 }
 
-Entries DayParts(const QString& block) {
+QList<BlockEntry> DayPartsAt(const QByteArray& bytes, qsizetype at, const QString& ofDay) {
     using D = DayRecord;
+    const DayRecord day = DayRecord::decode(bytes);
+    const QString of = ofDay.isEmpty() ? QString() : QStringLiteral(" of ") + ofDay;
+    const auto range = [at](int offset, int width) { return std::pair<qsizetype, int>{at + offset, width}; };
+    QList<BlockEntry> out;
+    for (int k = 1; k <= D::kPeriods; ++k) {
+        BlockEntry period;
+        period.noun = QStringLiteral("period");
+        period.ranges = {range(D::oStartTime + (k - 1) * D::wStartTime, D::wStartTime), range(D::oQuestionNo + (k - 1) * 4, 4),
+                         range(D::oSlotStatus + (k - 1), 1)};
+        for (const NumberField& n : kNumbers) period.ranges << range(i16At(n.offset, k), 2);
+        const QString time = trimBlanks(QString(day.slot(k).StartTime).remove(QChar(0)));
+        period.label = (time.isEmpty() || time == u"AVAILBL" ? QString::number(k) : QStringLiteral("%1 (%2)").arg(k).arg(time)) + of;
+        out << period;
+    }
+    out << BlockEntry{{range(D::oDayStatus, 1)}, {}, QStringLiteral("the day's status") + of}
+        << BlockEntry{{range(D::oDayInfo, D::wDayInfo)}, {}, QStringLiteral("the additional info") + of}
+        << BlockEntry{{range(D::oDateText, D::wDateText)}, {}, QStringLiteral("the date") + of};
+    return out;
+}
+
+Entries DayParts(const QString& block) {
     Entries e;
     e.block = [block](int) { return block; };
-    e.of = [](int, const QByteArray& shown) {
-        const DayRecord day = DayRecord::decode(shown);
-        QList<BlockEntry> out;
-        for (int k = 1; k <= D::kPeriods; ++k) {
-            BlockEntry period;
-            period.noun = QStringLiteral("period");
-            period.ranges = {{D::oStartTime + (k - 1) * D::wStartTime, D::wStartTime},
-                             {D::oQuestionNo + (k - 1) * 4, 4},
-                             {D::oSlotStatus + (k - 1), 1}};
-            for (const NumberField& n : kNumbers) period.ranges << std::pair<qsizetype, int>{i16At(n.offset, k), 2};
-            const QString time = trimBlanks(QString(day.slot(k).StartTime).remove(QChar(0)));
-            period.label = time.isEmpty() || time == u"AVAILBL" ? QString::number(k) : QStringLiteral("%1 (%2)").arg(k).arg(time);
-            out << period;
-        }
-        out << BlockEntry{{{D::oDayStatus, 1}}, {}, QStringLiteral("the day's status")}
-            << BlockEntry{{{D::oDayInfo, D::wDayInfo}}, {}, QStringLiteral("the additional info")}
-            << BlockEntry{{{D::oDateText, D::wDateText}}, {}, QStringLiteral("the date")};
-        return out;
-    };
+    e.of = [](int, const QByteArray& shown) { return DayPartsAt(shown, 0); };
     e.rest = QStringLiteral("the rest of the day");
     return e;
 }

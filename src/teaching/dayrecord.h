@@ -97,6 +97,9 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid);
 // day in the question ("the time table of 17-December"); a period is named by its number and the
 // start time it was shown with: "Period 2 (09:40AM) of the time table of 17-December".
 plat::Entries DayParts(const QString& block);
+// The same parts of the day whose record starts at `at` of a run of days, each named "… of
+// `ofDay`" where given ("Period 2 (09:40AM) of 1-Jan(1)").
+QList<plat::BlockEntry> DayPartsAt(const QByteArray& day, qsizetype at, const QString& ofDay = {});
 // Reads day d.DayNo from the file under its lock, puts the grid over it and writes it back. A
 // grid that does not fit is refused with its message before anything is read or written
 // (Failed). With `shown`, the day is compared part by part (DayParts) with what another copy

@@ -463,7 +463,18 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         "mine",
         QStringLiteral("Day 1 of 1st Class")};
     uploadDays.theirsShown = [&] { return upOurs->txtmsg.contains(QStringLiteral("<theirs>")); };
-    uploadDays.named = QStringLiteral("^Day 1-Jan\\(1\\) of the time table of Class 6 was changed");
+    uploadDays.named = QStringLiteral("^The additional info of 1-Jan\\(1\\) of the time table of Class 6 was changed");
+    // Day 1 shown in both: they give it an info, we period 2 a start; nothing asked, both kept.
+    Row uploadOtherPart = uploadDays;
+    uploadOtherPart.ourSave = [&]() -> std::optional<ShownSave> {
+        editDays(*upOurs, 4, QStringLiteral("<10:00AM><><><3><8><Y><40>#"));
+        handsOurs->mnuorv_Click(2);
+        return std::nullopt;
+    };
+    uploadOtherPart.mine = "10:00AM";
+    uploadOtherPart.asks = false;
+    uploadOtherPart.named.clear();
+    uploadOtherPart.alsoKept = "theirs";
     // Days 1 and 2 shown in both: they upload day 1, we day 2; nothing asked, both kept.
     Row uploadOtherDay = uploadDays;
     uploadOtherDay.showBoth = [&, showDay1 = uploadDays.showBoth] {
@@ -873,7 +884,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
     const Row pathTableOtherRow = otherRowOf(pathTable, &pathOurs, [](FileAidTable& t) { return SavePathFile(t); });
     const Row driveTableOtherRow = otherRowOf(driveTable, &drivesOurs, [](FoldersTable& t) { return SaveDriveFile(t); });
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &questionParts, &lessonTitle, &timeTable, &timeTableParts, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &wordParts, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &questionParts, &lessonTitle, &timeTable, &timeTableParts, &reuse, &remove, &uploadDays, &uploadOtherDay, &uploadOtherPart, &paperTitle, &heading, &headingFields, &word, &wordParts, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
