@@ -923,6 +923,26 @@ TEST_F(LeavingAWordJourney, TwoCopiesSaveAWordPartByPart) {
     EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("verb"));
 }
 
+// With Auto Save ticked, the other copy gives kite another meaning while ours types another part
+// of speech: the tick saves both, asks and waits for nothing, and shows their meaning.
+TEST_F(LeavingAWordJourney, AutoSaveKeepsWhatOnlyAnotherCopyChanged) {
+    QWidget* dic = kiteWithAutoSave();
+    ASSERT_NE(dic, nullptr);
+    menu(QStringLiteral("&Menu|&Save"));  // kept as the dictionary keeps its words
+    OtherCopy other(*context);
+    other.show(QStringLiteral("kite"));
+    ASSERT_TRUE(other.saveMeaning(QStringLiteral("a flying toy")).saved());
+    retype(QStringLiteral("Part of speech"), QStringLiteral("verb"));
+    dialogs->asked.clear();
+    letTimePass(20);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(autoSaveNote(dic), nullptr);
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a flying toy", 200));
+    EXPECT_EQ(rowBytes(kite(), 3), padded("verb", 200));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a flying toy"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("verb"));
+}
+
 // Auto Save ticked, and another copy saved the word meanwhile: each way away saves first, which
 // asks the two-copies question. Cancel there goes back to the changes, nothing else asked.
 TEST_F(LeavingAWordJourney, CancelAtTheTwoCopiesQuestionOnLeavingGoesBackToTheChanges) {
