@@ -34,6 +34,16 @@ QString storedText(const QString& field) {
     QString t = field;
     return t.remove(QChar(0));
 }
+// A box already showing the text is left alone: its cursor stays where the user may be typing.
+// A line shows from its start, its stored blanks out of sight.
+void showIn(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+void showIn(QPlainTextEdit* box, const QString& text) {
+    if (box->toPlainText() != text) box->setPlainText(text);
+}
 
 QByteArray slotBytes(const QList<bool>& ticks, int width) {
     QByteArray out(width, '\0');
@@ -187,20 +197,17 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
             chk1[size_t(l.box)]->setChecked(ticks.contains(true));
         }
         m_model.txtpno = cmbpno->currentText();
-        txt3[3]->setPlainText(storedText(r.MediaFile));
+        showIn(txt3[3], storedText(r.MediaFile));
         m_model.listIndex = r.ListIndex;
-        txt1[0]->setText(storedText(r.Status));
-        txt1[0]->setCursorPosition(0);  // the start of the status, its stored blanks out of sight
-        txt1[1]->setText(QStringLiteral("Q.%1").arg(x.QNo));
-        txt1[2]->setText(QStringLiteral("A.%1").arg(x.QNo));
-        txtdte->setText(storedText(r.CreatedAt));
-        txtdte->setCursorPosition(0);
-        txttpno->setText(storedText(r.TextBookPage));
-        txt2[0]->setText(storedText(r.CodeText));
-        txt2[0]->setCursorPosition(0);  // a code wider than its box shows from its start
-        txt3[0]->setPlainText(shownText(rtrimBlanks(x.Heading)));
-        txt3[1]->setPlainText(shownText(rtrimBlanks(x.Question)));
-        txt3[2]->setPlainText(shownText(rtrimBlanks(x.Answer)));
+        showIn(txt1[0], storedText(r.Status));
+        showIn(txt1[1], QStringLiteral("Q.%1").arg(x.QNo));
+        showIn(txt1[2], QStringLiteral("A.%1").arg(x.QNo));
+        showIn(txtdte, storedText(r.CreatedAt));
+        showIn(txttpno, storedText(r.TextBookPage));
+        showIn(txt2[0], storedText(r.CodeText));
+        showIn(txt3[0], shownText(rtrimBlanks(x.Heading)));
+        showIn(txt3[1], shownText(rtrimBlanks(x.Question)));
+        showIn(txt3[2], shownText(rtrimBlanks(x.Answer)));
         return 0;
     });
 }
@@ -277,12 +284,26 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
     // A damaged text file is the user's to decide: their own Save keeps it beside the new text.
     DamagedTextFile damaged;
     damaged.keep = asked;
+    // Part by part: what another copy changed in parts left as shown is kept (and shown once
+    // saved), and only a part both changed is asked about, by its name.
+    ComparedParts parts;
     const auto writeMine = [&](bool overAnother) {
-        return SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion, overAnother, &why, &damaged);
+        return SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion, overAnother, &why, &damaged, &parts);
+    };
+    const auto writeParts = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+        parts.chosen = chosen;
+        const ShownSave s = writeMine(false);
+        found = parts.found;
+        return s;
     };
     const QString what = QStringLiteral("Question %1").arg(number);
     // The timer never asks: Auto Save waits for the user's own Save.
-    const ShownSave saved = asked ? saveOverAnother(what, writeMine, [&] { cmbpno_Click(); }) : writeMine(false);
+    ShownSave saved = asked ? saveEntriesOverAnother(writeParts, [&] { cmbpno_Click(); }) : writeMine(false);
+    // Deleted by another copy meanwhile: the question as a whole.
+    if (asked && saved == ShownSave::ChangedByAnother) saved = saveOverAnother(what, writeMine, [&] { cmbpno_Click(); });
+    // Saved with parts only the other copy changed: the question as written is on show.
+    if (saved == ShownSave::Saved && parts.theirsTaken)
+        QuestionRecordToForm(QuestionIndexRecord::decode(m_shownQuestion.index.bytes), QuestionTextRecord::decode(m_shownQuestion.text));
     if (saved == ShownSave::ChangedByAnother) {
         say(what + QStringLiteral(" was saved by another copy of the suite since it was shown; Auto Save waits: choose Save to decide."));
         waits(AutoSaveTry::Result::ChangedByAnother,

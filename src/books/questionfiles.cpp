@@ -7,13 +7,17 @@
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
 #include "platform/seams.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mdatafile.h"
 #include "suite/mtrap.h"
+#include "suite/readermodel.h"
 
 #include <QFile>
 #include <QScopeGuard>
+#include <algorithm>
+#include <array>
 
 using namespace plat;
 
@@ -62,6 +66,89 @@ QByteArray textFileBytes(const QString& path) {
 ShownQuestion shownQuestion(int16_t n, const QByteArray& record, const QByteArray& text) {
     return {ShownRecord::asRead(n, fitted(record, kIndexLength), {{QuestionIndexRecord::oCount, 2}}), text};
 }
+
+using Range = std::pair<qsizetype, int>;
+QString questionBlock(int16_t n) { return QStringLiteral("question %1").arg(n); }
+
+// A question's index fields that two copies may change apart, each compared on its own; the
+// texts' lengths follow the texts (compared beside, in the text file), and the rest (its number,
+// code and whether it is in use) is one more.
+Entries questionIndexParts(int16_t n) {
+    using Q = QuestionIndexRecord;
+    Entries e;
+    e.block = [n](int) { return questionBlock(n); };
+    e.rest = QStringLiteral("the rest of the question's record");
+    e.of = [](int, const QByteArray&) {
+        return QList<BlockEntry>{{{{Q::oStatus, Q::wStatus}}, {}, QStringLiteral("the status")},
+                                 {{{Q::oMediaFile, Q::wMediaFile}}, {}, QStringLiteral("the media file name")},
+                                 {{{Q::oTextBookPage, Q::wTextBookPage}}, {}, QStringLiteral("the text book page")},
+                                 {{{Q::oCreatedAt, Q::wCreatedAt}}, {}, QStringLiteral("the date")},
+                                 {{{Q::oTimedTeachingMark, 1}}, {}, QStringLiteral("the Tavrin mark")},
+                                 {{{Q::oPaperMark, 1}}, {}, QStringLiteral("the QuestionPaper mark")},
+                                 {{{Q::oImpMark, Q::wImpMark}}, {}, QStringLiteral("the IMP Q mark")},
+                                 {{{Q::oWeeklySlots, Q::wWeeklySlots}}, {}, QStringLiteral("the weekly tests")},
+                                 {{{Q::oMonthlySlots, Q::wMonthlySlots}}, {}, QStringLiteral("the monthly tests")},
+                                 {{{Q::oExamSlots, Q::wExamSlots}}, {}, QStringLiteral("the examinations")}};
+    };
+    return e;
+}
+// The texts' lengths are what the texts written make them: never compared.
+const QList<std::pair<int, int>> kTextLengths = {{QuestionIndexRecord::oTotalLen, 4},
+                                   {QuestionIndexRecord::oHeadingLen, 4},
+                                   {QuestionIndexRecord::oQuestionLen, 4},
+                                   {QuestionIndexRecord::oAnswerLen, 4}};
+
+// A stored text as the editor gives it back when left as shown: its box shows it without
+// trailing blanks and with plain line feeds, and gives CR LF line ends back.
+QByteArray asGivenBack(const QByteArray& stored) {
+    QString t = rtrimBlanks(fromAnsi(stored));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return toAnsi(rtrimBlanks(ReaderModel::withCrLf(t)));
+}
+
+// The three texts of a question's text file compared part by part as the index's fields are: each
+// laid at one place in every version (its length, then its bytes, in a slot as wide as its longest
+// version), so that the entries' compare sees them side by side. A text only the other copy
+// changed goes into `mine`; one the editor left as shown is the stored one.
+MergedEntries mergeQuestionTexts(int16_t n, const QByteArray& shownText, const QByteArray& nowText, QuestionTextRecord& mine,
+                                 const QList<BothChanged>& chosen) {
+    const auto texts = [](const QuestionTextRecord& x) {
+        return std::array<QByteArray, 3>{toAnsi(x.Heading), toAnsi(x.Question), toAnsi(x.Answer)};
+    };
+    const std::array<QByteArray, 3> was = texts(QuestionTextRecord::decode(shownText)), now = texts(QuestionTextRecord::decode(nowText));
+    std::array<QByteArray, 3> ours = texts(mine);
+    const char* const names[] = {"the menu title", "the question text", "the answer"};
+    QList<BlockEntry> entries;
+    std::array<qsizetype, 3> at{};
+    qsizetype width = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        if (ours[k] != was[k] && ours[k] == asGivenBack(was[k])) ours[k] = was[k];
+        at[k] = width;
+        const qsizetype slot = 4 + std::max({was[k].size(), now[k].size(), ours[k].size()});
+        entries << BlockEntry{{{width, int(slot)}}, {}, QLatin1String(names[k])};
+        width += slot;
+    }
+    const auto laid = [&](const std::array<QByteArray, 3>& t) {
+        QByteArray out(width, '\0');
+        for (size_t k = 0; k < 3; ++k) {
+            putI32(out, int(at[k]), int32_t(t[k].size()));
+            out.replace(at[k] + 4, t[k].size(), t[k]);
+        }
+        return out;
+    };
+    QByteArray merged = laid(ours);
+    Entries e;
+    e.of = [entries](int, const QByteArray&) { return entries; };
+    e.block = [n](int) { return questionBlock(n); };
+    e.chosen = chosen;
+    const MergedEntries out = mergeEntries(1, ShownRecord::asRead(n, laid(was)), laid(now), merged, int(width), e);
+    QString* fields[] = {&mine.Heading, &mine.Question, &mine.Answer};
+    for (size_t k = 0; k < 3; ++k) {
+        const QByteArray text = merged.mid(at[k] + 4, getI32(merged, int(at[k])));
+        if (text != texts(mine)[k]) *fields[k] = fromAnsi(text);
+    }
+    return out;
+}
 } // namespace
 
 int16_t QuestionNoText(int16_t number, QString& text) {
@@ -99,7 +186,11 @@ int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi) {
 
 ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
                              QuestionEditorView& editor, ShownQuestion* shown, bool overAnother, QString* why,
-                             DamagedTextFile* damagedText) {
+                             DamagedTextFile* damagedText, ComparedParts* parts) {
+    ComparedParts none;
+    if (!parts) parts = &none;
+    parts->found.clear();
+    parts->theirsTaken = false;
     ShownSave out = ShownSave::Failed;
     MessageRecord m;
     Trapped(m, "1204:41", trap::silent(), [&]() -> int16_t {
@@ -179,16 +270,26 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             held.close();
             bad = QuestionTextRecord::damage(textPath, bytes, n, heldLength);
         }
-        // The question as shown: its record is compared under this lock by writeIfAsShown, its
-        // text file (no record file) here, so another copy's save is never written over unasked.
+        // The question as shown: its record is compared under this lock part by part, its text
+        // file (no record file) here, text by text, so another copy's save is never written over
+        // unasked. Deleted meanwhile, it is changed as a whole.
         const bool asShown = shown && isNew != 1 && shown->index.isShown() && shown->index.recordNo == n;
-        if (asShown && !overAnother && bad.isEmpty() && bytes != shown->text) {
+        if (asShown && !overAnother && r.InUse != QuestionIndexRecord::decode(shown->index.bytes).InUse) {
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         r.QNo = n;
         QuestionTextRecord x;
         if (editor.QuestionFormToRecord(r, x) != 0) fail();
+        MergedEntries texts;
+        if (asShown && !overAnother && bad.isEmpty() && bytes != shown->text) {
+            texts = mergeQuestionTexts(n, shown->text, bytes, x, parts->chosen);
+            const QuestionTextRecord merged = x;
+            r.HeadingLen = int32_t(toAnsi(merged.Heading).size());
+            r.QuestionLen = int32_t(toAnsi(merged.Question).size());
+            r.AnswerLen = int32_t(toAnsi(merged.Answer).size());
+            r.TotalLen = merged.totalLength();
+        }
         // The text file is written beside its place, then the record, then the text swapped in,
         // and last the count: a record that cannot be written leaves the old text in place.
         PendingFile text;
@@ -210,12 +311,22 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         const int64_t length = f.size();
         QByteArray old;
         if (!f.readHeld(n, old)) fail(f.error());
-        const GuardedWrite w = writeIfAsShown(f, !shown || isNew == 1 ? ShownRecord::neverShown(n) : shownOf(shown->index, n), r.encode(), overwriteIf(overAnother));
+        ShownRecord against = !shown || isNew == 1 ? ShownRecord::neverShown(n) : shownOf(shown->index, n);
+        against.passing += kTextLengths;
+        RunsHow how;
+        how.entries = questionIndexParts(n);
+        how.entries.chosen = parts->chosen;
+        // The text file beside the record: its texts were compared above.
+        how.beside.asShown = [&texts] { return texts.both.isEmpty(); };
+        const GuardedRuns w = writeRunsIfAsShown(f, {{against, r.encode()}}, overwriteIf(overAnother), how);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            parts->found = w.both + texts.both;
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         if (!w.written()) fail(w.message);
+        parts->theirsTaken = w.theirsTaken || texts.theirsTaken;
+        r = QuestionIndexRecord::decode(w.records.value(0));
         if (!text.commit(&error)) {
             f.restore(Unshown::Undo, length, n, old);  // the old record goes with the old text
             fail(error);

@@ -59,13 +59,20 @@ struct DamagedTextFile {
 // Writes the question on show in the editor. isNew 1: the number is the next after the
 // index's count and is given back; the count is raised only once the question's text file and
 // record are written, so a failed save never leaves a number behind. With `shown`, a question
-// no longer as shown is written over only `overAnother` (else ChangedByAnother, nothing
-// written); shown becomes what was written. Failed: `why` gets the cause not said here (the
-// index in use by another copy, a write refused), naming the file; empty when it was said.
-// A question's damaged text file is written over only as `damagedText` says (none: never).
+// another copy saved since it was shown is compared part by part: its menu title, question text
+// and answer, its status, media file name, text book page, date, marks and test lists. A part
+// only the other copy changed keeps theirs (`shown` then holds it and `parts->theirsTaken` says
+// so, for the editor to show it), one only the editor changed is written, and one both changed,
+// each its own way, is written over only `overAnother` or as `parts->chosen` says (else
+// ChangedByAnother, nothing written, the parts in `parts->found`). A question another copy
+// deleted meanwhile is changed as a whole: ChangedByAnother with no part found, written over
+// only `overAnother`. Shown becomes what was written. Failed: `why` gets the cause not said
+// here (the index in use by another copy, a write refused), naming the file; empty when it was
+// said. A question's damaged text file is written over only as `damagedText` says (none: never).
 plat::ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
                                    QuestionEditorView& editor, ShownQuestion* shown = nullptr, bool overAnother = false,
-                                   QString* why = nullptr, DamagedTextFile* damagedText = nullptr);
+                                   QString* why = nullptr, DamagedTextFile* damagedText = nullptr,
+                                   plat::ComparedParts* parts = nullptr);
 // Question shown.index.recordNo of the menu as its files hold it now, beside what was shown of
 // it, compared by content (record 1's count aside): still as shown, saved by another copy (sound,
 // and in use), damaged (`damage` says how), or not known (gone, deleted, in use, unreadable). An

@@ -5,6 +5,7 @@
 #include "dictionary/mdicstore.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
+#include "platform/shownrecord.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -103,18 +104,33 @@ bool f0601dic::saveWord(bool asked, bool* cancelled, AutoSaveTry* tried) {
     };
     m_model.cmbword = cmbword->currentText();
     WordSave s;
+    // Part by part: what another copy changed in parts left as shown is kept (and shown once
+    // saved), and only a part both changed is asked about, by its name.
+    ComparedParts parts;
     const auto writeMine = [&](bool overAnother) {
         // The timer's save never holds the window waiting for another copy: it tries once, and
         // never asks about a damaged letter file: the mend is the user's own Save's.
-        s = asked ? SaveShownWordAsked(m_model, &m_words, overAnother) : SaveShownWord(m_model, &m_words, overAnother, true);
+        s = asked ? SaveShownWordAsked(m_model, &m_words, overAnother, &parts)
+                  : SaveShownWord(m_model, &m_words, overAnother, true, &parts);
         return s.shown();
+    };
+    const auto writeParts = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+        parts.chosen = chosen;
+        const ShownSave saved = writeMine(false);
+        found = parts.found;
+        return saved;
     };
     // Another copy saved the word since it was shown: the user chooses; the timer never asks.
     if (!asked) {
         static_cast<void>(writeMine(false));  // `s` holds what became of it
     } else {
-        switch (saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
-                                [&] { ShowTheirWord(m_model, s); })) {
+        // Yes to a part both changed: the word as written, theirs in that part, is on show.
+        ShownSave saved = saveEntriesOverAnother(writeParts, [] {});
+        // The word as a whole, made by another copy while this one's first save was pending.
+        if (saved == ShownSave::ChangedByAnother)
+            saved = saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
+                                    [&] { ShowTheirWord(m_model, s); });
+        switch (saved) {
         case ShownSave::TheirsShown:
             m_autoSave->clearNote();
             showModel();

@@ -49,6 +49,54 @@ QString shownRowName(int row) {
     }
 }
 
+// A word's parts that two copies may change apart, each compared on its own when a save finds
+// another copy's: the pronunciation, the part of speech (row 3 with meaning row 1's caption, label
+// and code, which choosing it sets), each meaning row (its text, and from row 2 on its caption,
+// label and code), each media row with its minutes, the learned mark and the regional languages.
+// The rest (the headword, the captions the form does not show, the letter file's bookkeeping)
+// is one more: every save writes it alike.
+Entries wordParts(const QString& word) {
+    using W = DictWordRecord;
+    using Range = std::pair<qsizetype, int>;
+    Entries e;
+    e.block = [word](int) { return QStringLiteral("the word ") + word; };
+    e.rest = QStringLiteral("the rest of the word");
+    e.of = [](int, const QByteArray& shown) {
+        const auto row = [](int i) { return Range{W::oRows + (i - 1) * W::wRow, W::wRow}; };
+        const auto caption = [](int i) { return Range{W::oCaptions + (i - 1) * W::wCaption, W::wCaption}; };
+        const auto kind = [](int i) {
+            return QList<Range>{{W::oRowFlag + (i - 1) * 2, 2}, {W::oAbbrCode + (i - 1) * 2, 2},
+                                {W::oRowLabel + (i - 1) * W::wRowLabel, W::wRowLabel}};
+        };
+        QList<BlockEntry> out;
+        out << BlockEntry{{row(2)}, {}, QStringLiteral("the pronunciation")};
+        out << BlockEntry{QList<Range>{row(3), caption(4)} + kind(4), {}, QStringLiteral("the part of speech")};
+        for (int i = 4; i <= 20; ++i) {
+            BlockEntry meaning;
+            meaning.noun = QStringLiteral("meaning row");
+            meaning.ranges = {row(i)};
+            if (i > 4) meaning.ranges << caption(i) << kind(i);
+            const QString text = trimBlanks(fromAnsi(shown.mid(row(i).first, W::wRow)).remove(QChar(0)));
+            meaning.label = text.isEmpty() ? QString::number(i - 3) : QStringLiteral("%1 (%2)").arg(i - 3).arg(text.left(30));
+            out << meaning;
+        }
+        for (int i = 21; i <= 24; ++i) {
+            const int k = i - 20;
+            out << BlockEntry{{row(i), {W::oEnglishMinutes + (k - 1) * 4, 4}, {W::oRegionalMinutes + (k - 1) * 4, 4}},
+                              {},
+                              QStringLiteral("the ") + shownRowName(i).toLower()};
+        }
+        out << BlockEntry{{{W::oYesNo, 1}, {W::oYesNoBackColor, 4}, {W::oYesNoForeColor, 4}}, {}, QStringLiteral("the learned mark")};
+        BlockEntry regional{{}, {}, QStringLiteral("the regional languages")};
+        for (int i = 1; i <= DictWordModel::kRegional; ++i)
+            regional.ranges << Range{W::oRegionalChecked + (i - 1), 1} << Range{W::oRegionalCaption + (i - 1) * W::wRegionalCaption, W::wRegionalCaption}
+                            << Range{W::oRegionalVisible + (i - 1) * 2, 2};
+        out << regional;
+        return out;
+    };
+    return e;
+}
+
 // A media row holds a bare file name, so that a path built from it stays in its folder.
 QString unsafeMediaName(const DictWordRecord& r) {
     for (int i = 21; i <= 24; ++i) {
@@ -143,6 +191,29 @@ namespace {
 ShownRecord shownWordRecord(DictWordRecord r, int32_t recordNo) {
     r.RecordNo = recordNo;
     return ShownRecord::asRead(recordNo, r.encode(), {{DictWordRecord::oRecordNo, 4}, {DictWordRecord::oWordCount, 4}});
+}
+} // namespace
+
+namespace {
+// A word as its letter file holds it now, on the form in place of what was there. Auto Save's
+// tick is the user's, not the word's; a row whose text is the stored one but for trailing
+// blanks keeps the text as typed, so that a box being typed in is left alone.
+void showStoredWord(DictWordModel& form, const DictWordRecord& r) {
+    const bool autoSave = form.chkasave;
+    std::array<QString, DictWordModel::kRows + 1> typed;
+    for (int i = 1; i <= DictWordModel::kRows; ++i) typed[size_t(i)] = form.rows[size_t(i)].txt3;
+    ResetDictEntry(form);
+    form.chkasave = autoSave;
+    if (DictRecordToForm(form, r) != 0) return;
+    bool kept = false;
+    for (int i = 1; i <= DictWordModel::kRows; ++i) {
+        QString& now = form.rows[size_t(i)].txt3;
+        if (now != typed[size_t(i)] && trimBlanks(now) == trimBlanks(typed[size_t(i)])) {
+            now = typed[size_t(i)];
+            kept = true;
+        }
+    }
+    if (kept) form.markKept();
 }
 } // namespace
 
@@ -424,7 +495,12 @@ int16_t DictWordCount(DictWordRecord& r, int32_t* count, LetterCountOffers* offe
     });
 }
 
-WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, bool overAnother, bool tryOnce) {
+WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, bool overAnother, bool tryOnce,
+                      ComparedParts* parts) {
+    ComparedParts none;
+    if (!parts) parts = &none;
+    parts->found.clear();
+    parts->theirsTaken = false;
     MessageRecord m;
     WordSave out;
     const int32_t oldRecNo = form.recordNo;
@@ -562,14 +638,22 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         const bool rewrite = count > 0 && !append;
         const ShownRecord over = rewrite && form.shown.recordNo == target ? form.shown : ShownRecord::neverShown(target);
         m.MessageText = unwritable;
-        const GuardedWrite w = writeIfAsShown(f, over, r.encode(), overwriteIf(overAnother));
+        // Part by part: what only the other copy changed is kept, and only a part both changed
+        // stops the write.
+        RunsHow how;
+        how.entries = wordParts(word);
+        how.entries.chosen = parts->chosen;
+        const GuardedRuns w = writeRunsIfAsShown(f, {{over, r.encode()}}, overwriteIf(overAnother), how);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = {WordSave::Outcome::ChangedByAnother, {},
                    QStringLiteral("The word %1 was saved by another copy of the suite since it was shown: nothing was saved").arg(word),
-                   w.theirs};
+                   w.now.value(0)};
+            parts->found = w.both;
             return 1;
         }
         if (!w.written()) fail(w.message);
+        parts->theirsTaken = w.theirsTaken;
+        r = DictWordRecord::decode(w.records.value(0));
         if (append && count > 0) {  // the count grows only once its word is on disk
             QByteArray bytes;
             if (!f.read(1, bytes)) fail(f.error());
@@ -587,6 +671,11 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText), {}};
         if (out.outcome == WordSave::Outcome::Failed) out.damage = damage;
         if (uncounted) form.countOffered.clear();  // the next Search offers the count again
+    } else if (parts->theirsTaken) {
+        // The word as written, the other copy's parts in it, in place of the edit.
+        r.SaveFlag = QStringLiteral("N");
+        showStoredWord(form, r);
+        out = {WordSave::Outcome::Saved, {}, {}, {}};
     } else {
         form.shown = shownWordRecord(r, r.RecordNo);
         form.markKept();
@@ -597,7 +686,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
     return out;
 }
 
-WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnother, bool tryOnce) {
+WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnother, bool tryOnce, ComparedParts* parts) {
     using Outcome = WordSave::Outcome;
     const QString word = trimBlanks(form.rows[1].txt3);
     if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word"), {}};
@@ -617,7 +706,7 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnoth
     r.row(1) = word.toLower();
     r.KeyLength = int16_t(word.size());
     r.RecordNo = form.recordNo;
-    const WordSave saved = SaveDictWord(form, r, words, overAnother, tryOnce);
+    const WordSave saved = SaveDictWord(form, r, words, overAnother, tryOnce, parts);
     if (!saved.saved()) {  // the mark as it was typed, for the user to see what was not saved
         form.txtyes = oldYes;
         form.txtyesBackColor = oldBack;
@@ -691,8 +780,8 @@ bool offerLetterFileMend(const QString& path, const QString& damage, DictWordInd
 }
 } // namespace
 
-WordSave SaveShownWordAsked(DictWordModel& form, DictWordIndex* words, bool overAnother) {
-    WordSave s = SaveShownWord(form, words, overAnother);
+WordSave SaveShownWordAsked(DictWordModel& form, DictWordIndex* words, bool overAnother, ComparedParts* parts) {
+    WordSave s = SaveShownWord(form, words, overAnother, false, parts);
     if (s.damage.isEmpty()) return s;
     const QString word = trimBlanks(form.rows[1].txt3).toLower();
     const auto path = DictLetterFile(word);
@@ -734,7 +823,7 @@ WordSave SaveShownWordAsked(DictWordModel& form, DictWordIndex* words, bool over
             form.recordNo = to->second;
         }
     }
-    return SaveShownWord(form, words, overAnother);
+    return SaveShownWord(form, words, overAnother, false, parts);
 }
 
 void ShowTheirWord(DictWordModel& form, const WordSave& changed) {
@@ -742,10 +831,7 @@ void ShowTheirWord(DictWordModel& form, const WordSave& changed) {
     DictWordRecord r = DictWordRecord::decode(changed.theirs);
     r.RecordNo = changed.recordNo > 0 ? changed.recordNo : form.recordNo;
     r.SaveFlag = QStringLiteral("N");  // theirs is on disk: a save rewrites it
-    const bool autoSave = form.chkasave;  // the user's tick, not the word's
-    ResetDictEntry(form);
-    form.chkasave = autoSave;
-    DictRecordToForm(form, r);
+    showStoredWord(form, r);
 }
 
 bool RefuseHeadword(const QString& headword) {

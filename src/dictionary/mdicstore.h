@@ -5,6 +5,7 @@
 #include "dictwordmodel.h"
 #include "lettercount.h"
 #include "platform/savequestion.h"
+#include "platform/shownrecord.h"
 #include "suite/types.h"
 
 #include <cstdint>
@@ -48,16 +49,23 @@ struct WordSave {
 // plays no part), written into its own record. Its part of speech must be chosen and its learned
 // mark be Y or N; then the mark takes its colour and the word is written. Nothing is said here.
 // Unless it is saved, the form is as it was and no byte is written. A word another copy saved
-// since it was shown is written over only `overAnother` (the user chose to). `tryOnce` (a timer's
-// save): a letter file another copy holds is not waited for (InUse).
-WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false, bool tryOnce = false);
+// since it was shown is compared part by part (its pronunciation, part of speech, each meaning
+// row, each media row, the learned mark, the regional languages): a part only the other copy
+// changed is kept, and shown on the form once saved (`parts->theirsTaken`); one only the form
+// changed is written; one both changed, each its own way, is written over only `overAnother` (the
+// user chose to) or as `parts->chosen` says, else nothing is written (ChangedByAnother, the parts
+// in `parts->found`). `tryOnce` (a timer's save): a letter file another copy holds is not waited
+// for (InUse).
+WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false, bool tryOnce = false,
+                       plat::ComparedParts* parts = nullptr);
 // The user's own save (Save, or Yes to saving before the word gives way): as SaveShownWord, and
 // a letter file whose header is damaged is asked about, the damage and the kept copy named. Yes
 // keeps the damaged file as its DamagedListCopy and writes it anew from the words that can be
 // read (records holding their own number and a headword, in order, numbered afresh, record 1
 // counting them), said in a box; then the word is saved into it as usual. No writes nothing
 // (Failed, said by the caller). Another copy's change to the file meanwhile: nothing written.
-WordSave SaveShownWordAsked(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false);
+WordSave SaveShownWordAsked(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false,
+                            plat::ComparedParts* parts = nullptr);
 // The word as the other copy saved it (a ChangedByAnother save's), shown in place of the edit.
 void ShowTheirWord(DictWordModel& form, const WordSave& changed);
 // Appends (SaveFlag "Y": the search's new word) or rewrites (SaveFlag "N", RecordNo) the word of
@@ -65,7 +73,7 @@ void ShowTheirWord(DictWordModel& form, const WordSave& changed);
 // is a save into a letter file whose count does not fit its length, with nothing written.
 // Nothing is said here (DictFormToRecord's own refusal aside).
 WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr, bool overAnother = false,
-                      bool tryOnce = false);
+                      bool tryOnce = false, plat::ComparedParts* parts = nullptr);
 // A headword the letter files cannot take (a character beyond their code page, a first
 // character that names no letter file) is told in a message box, and true returned.
 bool RefuseHeadword(const QString& headword);

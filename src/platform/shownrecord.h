@@ -165,6 +165,16 @@ QString bothChangedName(const QList<BothChanged>& both);
 ShownSave saveEntriesOverAnother(const std::function<ShownSave(const QList<BothChanged>& chosen, QList<BothChanged>& found)>& writeMine,
                                  const std::function<void()>& showTheirs);
 
+// What a record saved part by part (a day's periods, a word's rows, a question's texts) carries
+// between the tries of saveEntriesOverAnother: in, the user's choices so far; out, the parts both
+// copies changed that no choice covers (ChangedByAnother), and whether a part only the other copy
+// changed went into what was written, for the window to show it.
+struct ComparedParts {
+    QList<BothChanged> chosen;
+    QList<BothChanged> found;
+    bool theirsTaken = false;
+};
+
 struct RunToWrite {
     ShownRecord shown;   // where the run starts and what was shown of it (neverShown: a run never shown)
     QByteArray records;  // what to write, unless made from what the file holds (RunsHow::make)

@@ -177,9 +177,43 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid) {
     });
 }
 
+QList<BlockEntry> DayPartsAt(const QByteArray& bytes, qsizetype at, const QString& ofDay) {
+    using D = DayRecord;
+    const DayRecord day = DayRecord::decode(bytes);
+    const QString of = ofDay.isEmpty() ? QString() : QStringLiteral(" of ") + ofDay;
+    const auto range = [at](int offset, int width) { return std::pair<qsizetype, int>{at + offset, width}; };
+    QList<BlockEntry> out;
+    for (int k = 1; k <= D::kPeriods; ++k) {
+        BlockEntry period;
+        period.noun = QStringLiteral("period");
+        period.ranges = {range(D::oStartTime + (k - 1) * D::wStartTime, D::wStartTime), range(D::oQuestionNo + (k - 1) * 4, 4),
+                         range(D::oSlotStatus + (k - 1), 1)};
+        for (const NumberField& n : kNumbers) period.ranges << range(i16At(n.offset, k), 2);
+        const QString time = trimBlanks(QString(day.slot(k).StartTime).remove(QChar(0)));
+        period.label = (time.isEmpty() || time == u"AVAILBL" ? QString::number(k) : QStringLiteral("%1 (%2)").arg(k).arg(time)) + of;
+        out << period;
+    }
+    out << BlockEntry{{range(D::oDayStatus, 1)}, {}, QStringLiteral("the day's status") + of}
+        << BlockEntry{{range(D::oDayInfo, D::wDayInfo)}, {}, QStringLiteral("the additional info") + of}
+        << BlockEntry{{range(D::oDateText, D::wDateText)}, {}, QStringLiteral("the date") + of};
+    return out;
+}
+
+Entries DayParts(const QString& block) {
+    Entries e;
+    e.block = [block](int) { return block; };
+    e.of = [](int, const QByteArray& shown) { return DayPartsAt(shown, 0); };
+    e.rest = QStringLiteral("the rest of the day");
+    return e;
+}
+
 ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, ShownRecord* shown, bool overAnother,
-                        QString* why) {
+                        QString* why, ComparedParts* parts) {
     if (why) why->clear();
+    ComparedParts none;
+    if (!parts) parts = &none;
+    parts->found.clear();
+    parts->theirsTaken = false;
     const QString problem = GridProblem(grid);
     if (!problem.isEmpty()) {
         say(problem);
@@ -198,15 +232,24 @@ ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& gri
         DayRecord mine = DayRecord::decode(b);
         mine.DayNo = n;
         GridToDayRecord(mine, grid);
-        // Another copy's save of this day since it was shown is never written over unasked.
+        // Another copy's save of this day since it was shown is never written over unasked: a
+        // period or field only it changed is kept, and only one both changed stops the write.
         const ShownRecord asShown = shown && shown->recordNo == n ? *shown : ShownRecord::neverShown(n);
-        const GuardedWrite w = writeIfAsShown(f, asShown, mine.encode(), overwriteIf(overAnother));
+        QString date;
+        DayToDate(n, date);
+        RunsHow how;
+        how.entries = DayParts(QStringLiteral("the time table of ") + date);
+        how.entries.chosen = parts->chosen;
+        const GuardedRuns w = writeRunsIfAsShown(f, {{asShown, mine.encode()}}, overwriteIf(overAnother), how);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            parts->found = w.both;
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         if (!w.written()) fail(w.message);
-        d = mine;
+        parts->theirsTaken = w.theirsTaken;
+        d = DayRecord::decode(w.records.value(0));
+        d.DayNo = n;
         if (shown) *shown = ShownRecord::asRead(n, fitted(d.encode(), fi.RecordLength));
         out = ShownSave::Saved;
         return 0;

@@ -91,13 +91,25 @@ QString GridProblem(const DayGridView& grid);
 // Copies the grid, status, info and date into d; 1 after "1211:27" when a cell does not fit,
 // the cells before it copied.
 int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid);
+// The parts of a day two copies may change apart, for a save compared part by part: each
+// period (its time, rows, question, status and minutes), the day's status, its additional info
+// and its date; what none covers (the day number, the spare bytes) is one more. `block` names the
+// day in the question ("the time table of 17-December"); a period is named by its number and the
+// start time it was shown with: "Period 2 (09:40AM) of the time table of 17-December".
+plat::Entries DayParts(const QString& block);
+// The same parts of the day whose record starts at `at` of a run of days, each named "… of
+// `ofDay`" where given ("Period 2 (09:40AM) of 1-Jan(1)").
+QList<plat::BlockEntry> DayPartsAt(const QByteArray& day, qsizetype at, const QString& ofDay = {});
 // Reads day d.DayNo from the file under its lock, puts the grid over it and writes it back. A
 // grid that does not fit is refused with its message before anything is read or written
-// (Failed). With `shown`, a day another copy saved since it was shown is written over only
-// `overAnother` (else ChangedByAnother, nothing written); shown becomes what was written.
-// Failed: `why` gets the cause not said here (the file in use by another copy, a write refused).
+// (Failed). With `shown`, the day is compared part by part (DayParts) with what another copy
+// saved since it was shown: a part only the other copy changed keeps theirs (d and shown then
+// hold it, and `parts->theirsTaken` says so), one only the grid changed is written, and a part
+// both changed, each its own way, is written over only `overAnother` or as `parts->chosen` says
+// (else ChangedByAnother, nothing written, the parts in `parts->found`); shown becomes what was
+// written. Failed: `why` gets the cause not said here (the file in use, a write refused).
 plat::ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, plat::ShownRecord* shown = nullptr,
-                              bool overAnother = false, QString* why = nullptr);
+                              bool overAnother = false, QString* why = nullptr, plat::ComparedParts* parts = nullptr);
 // The stored day d.DayNo of the file fi names, read into d (and its bytes into `shown`); 1 when
 // it cannot be read, d unchanged.
 int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d, plat::ShownRecord* shown = nullptr);

@@ -759,10 +759,20 @@ int16_t f1311orj::saveDay() {
         // The bytes shown are those of the class's day last shown, and of no other.
         if (cmbclass1->currentIndex() != m_shownClass) m_dayAsShown = {};
         QString why;
-        const auto writeMine = [&](bool overAnother) { return SaveDayRecord(fi, d, grid(), &m_dayAsShown, overAnother, &why); };
-        const ShownSave saved = saveOverAnother(QStringLiteral("The time table of ") + trimBlanks(cmbdno->currentText()),
-                                                writeMine, [&] { showDay(fi, m_dayNo); });
+        // Period by period: what another copy changed in periods left as shown is kept, and only a
+        // period (or the day's status, info or date) both changed is asked about, by its name.
+        ComparedParts parts;
+        const auto writeMine = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+            parts.chosen = chosen;
+            const ShownSave s = SaveDayRecord(fi, d, grid(), &m_dayAsShown, false, &why, &parts);
+            found = parts.found;
+            return s;
+        };
+        const ShownSave saved = saveEntriesOverAnother(writeMine, [&] { showDay(fi, m_dayNo); });
         if (saved == ShownSave::TheirsShown) return 0;
+        // The day as written, the other copy's periods in it.
+        if (saved == ShownSave::Saved && parts.theirsTaken)
+            ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
         if (saved != ShownSave::Saved) {
             // The day stays on show as edited, and unsaved.
             if (!why.isEmpty()) say(QStringLiteral("Not Saved: ") + why);

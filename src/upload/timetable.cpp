@@ -250,17 +250,19 @@ ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::func
     ShownRecord against = ShownRecord::neverShown(first);
     if (shownDays.isShown() && shownDays.recordNo <= first)
         against.bytes = shownDays.bytes.mid(qsizetype(first - shownDays.recordNo) * len, qsizetype(count) * len);
-    // The days go as one run: a write cut off midway leaves every day as it was. Day by day: a day
-    // only another copy changed keeps theirs; only days both changed stop the write.
+    // The days go as one run: a write cut off midway leaves every day as it was. Period by period,
+    // as the editor saves a day: a part only another copy changed keeps theirs; only parts both
+    // changed stop the write.
     RunsHow how;
     how.landing = Landing::Whole;
     how.entries.block = [table](int) { return table; };
     how.entries.of = [first, len](int, const QByteArray& shown) {
         QList<BlockEntry> out;
         for (qsizetype at = 0; at + len <= shown.size(); at += len)
-            out << BlockEntry{{{at, len}}, QStringLiteral("day"), dayLabel(first + int(at / len))};
+            out << DayPartsAt(shown.mid(at, len), at, dayLabel(first + int(at / len)));
         return out;
     };
+    how.entries.rest = QStringLiteral("the rest of the days");
     how.entries.chosen = chosen;
     const GuardedRuns w = writeRunsIfAsShown(file, {{against, mine}}, Overwrite::OnlyAsShown, how);
     now = w.records.value(0);

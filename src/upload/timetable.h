@@ -29,10 +29,11 @@ plat::ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t&
 int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QString* why = nullptr);
 // Days first, first + 1, ... of the file, each made by `make` (its index in the run) from the
 // day as stored, written as one under the file's lock: a write cut off midway leaves every day
-// old or every day new. Compared day by day with what `shown` holds of them: a day only another
-// copy changed keeps theirs; while days both changed have no choice in `chosen`, nothing is
-// written (ChangedByAnother, `found` naming them as days of `table`). `now`: the days as written
-// or to be written. Failed: `why` says why.
+// old or every day new. Compared part by part (each period, each day's status, info and date:
+// DayPartsAt) with what `shown` holds of them: a part only another copy changed keeps theirs;
+// while parts both changed have no choice in `chosen`, nothing is written (ChangedByAnother,
+// `found` naming them by day, of `table`). `now`: the days as written or to be written. Failed:
+// `why` says why.
 plat::ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::function<void(DayRecord&, int)>& make,
                              const plat::ShownRecord& shown, const QString& table, const QList<plat::BothChanged>& chosen,
                              QList<plat::BothChanged>& found, QByteArray& now, QString& why);

@@ -363,6 +363,118 @@ TEST_F(QuestionFilesTest, AShownQuestionIsComparedWithItsFilesByContent) {
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
 }
 
+// Two copies show question 2 and save it part by part: a text or field only the other copy changed
+// is kept (and comes back for the editor to show), one only this copy changed is written, the
+// texts' lengths follow the texts written, and only a part both changed stops the save, by its
+// name, until the user has chosen for it. A question the other copy deleted is changed whole.
+TEST_F(QuestionFilesTest, TwoCopiesSaveAQuestionPartByPart) {
+    saveNew();
+    saveNew();
+    const QByteArray index = fileBytes(indexPath()), text = fileBytes(textPath(2));
+    struct Copy {
+        EditorDouble editor;
+        ShownQuestion shown;
+        ComparedParts parts;
+    };
+    const auto showBoth = [&](Copy& a, Copy& b) {
+        writeFile(indexPath(), index);
+        writeFile(textPath(2), text);
+        for (Copy* c : {&a, &b}) {
+            c->editor = EditorDouble();
+            c->parts = {};
+            QuestionIndexRecord r;
+            r.QNo = 2;
+            uint8_t isNew = 0;
+            ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, c->editor, &c->shown), 0);
+        }
+    };
+    const auto save = [&](Copy& c, bool parts = true) {
+        FileInfo fi;
+        int16_t n = 2;
+        return SaveQuestionRecord(sel, fi, n, 0, c.editor, &c.shown, false, nullptr, nullptr, parts ? &c.parts : nullptr);
+    };
+    const auto stored = [&] { return QuestionTextRecord::decode(fileBytes(textPath(2))); };
+    // The index says the lengths of the texts its text file holds.
+    const auto whole = [&] {
+        const QuestionIndexRecord r = indexRecord(2);
+        const QuestionTextRecord x = stored();
+        EXPECT_EQ(QuestionTextRecord::damage(textPath(2), fileBytes(textPath(2)), 2, r.TotalLen), QString());
+        EXPECT_EQ(r.QuestionLen, x.Question.size());
+        EXPECT_EQ(r.AnswerLen, x.Answer.size());
+        EXPECT_EQ(r.TotalLen, fileBytes(textPath(2)).size());
+    };
+    const struct {
+        const char* name;
+        std::function<void(EditorDouble&)> theirs, ours;
+        QString question, answer, status;
+    } apart[] = {
+        {"the answer and the question text",
+         [](EditorDouble& e) { e.answer = "lay"; },
+         [](EditorDouble& e) { e.question = "Fill in: The old dog ___ by the door."; },
+         "Fill in: The old dog ___ by the door.", "lay", "NotStudied"},
+        {"the status and the answer",
+         [](EditorDouble& e) { e.status = "Studied"; },
+         [](EditorDouble& e) { e.answer = "sat down"; },
+         "Fill in: The cat ___ on the mat.", "sat down", "Studied"},
+    };
+    for (const auto& c : apart) {
+        SCOPED_TRACE(c.name);
+        Copy a, b;
+        showBoth(a, b);
+        c.theirs(a.editor);
+        ASSERT_EQ(save(a, false), ShownSave::Saved);
+        c.ours(b.editor);
+        EXPECT_EQ(save(b), ShownSave::Saved);
+        EXPECT_EQ(stored().Question, c.question);
+        EXPECT_EQ(stored().Answer, c.answer);
+        EXPECT_EQ(trimField(indexRecord(2).Status), c.status);
+        whole();
+        // What was written is what the editor is given to show.
+        EXPECT_TRUE(b.parts.theirsTaken);
+        EXPECT_EQ(b.shown.text, fileBytes(textPath(2)));
+        EXPECT_EQ(b.shown.index.bytes, record(indexPath(), 300, 2));
+    }
+
+    // Both give the answer a text of their own: nothing is written until the user chooses.
+    Copy a, b;
+    showBoth(a, b);
+    a.editor.answer = "lay";
+    ASSERT_EQ(save(a, false), ShownSave::Saved);
+    const QByteArray savedByA = fileBytes(indexPath()) + fileBytes(textPath(2));
+    b.editor.answer = "stood";
+    b.editor.question = "Fill in: The old dog ___ by the door.";
+    EXPECT_EQ(save(b), ShownSave::ChangedByAnother);
+    EXPECT_EQ(fileBytes(indexPath()) + fileBytes(textPath(2)), savedByA);
+    EXPECT_EQ(bothChangedName(b.parts.found), "The answer of question 2");
+    // Theirs kept in the answer: the question text is written all the same.
+    b.parts.chosen = b.parts.found;
+    b.parts.chosen[0].kept = BothKept::Theirs;
+    EXPECT_EQ(save(b), ShownSave::Saved);
+    EXPECT_EQ(stored().Answer, "lay");
+    EXPECT_EQ(stored().Question, "Fill in: The old dog ___ by the door.");
+    whole();
+    // Ours chosen: the answer takes this copy's text.
+    showBoth(a, b);
+    a.editor.answer = "lay";
+    ASSERT_EQ(save(a, false), ShownSave::Saved);
+    b.editor.answer = "stood";
+    ASSERT_EQ(save(b), ShownSave::ChangedByAnother);
+    b.parts.chosen = b.parts.found;
+    b.parts.chosen[0].kept = BothKept::Ours;
+    EXPECT_EQ(save(b), ShownSave::Saved);
+    EXPECT_EQ(stored().Answer, "stood");
+    whole();
+
+    // Deleted by the other copy meanwhile: changed as a whole, no part to name.
+    showBoth(a, b);
+    ASSERT_EQ(DeleteMenuQuestion(context->fileList(), sel, 2), 2);
+    const QByteArray deleted = fileBytes(indexPath());
+    b.editor.answer = "stood";
+    EXPECT_EQ(save(b), ShownSave::ChangedByAnother);
+    EXPECT_TRUE(b.parts.found.isEmpty());
+    EXPECT_EQ(fileBytes(indexPath()), deleted);
+}
+
 TEST_F(QuestionFilesTest, TheReaderGetsEveryListedQuestion) {
     saveNew();
     editor.question = "Second question  ";

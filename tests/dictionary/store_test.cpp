@@ -676,3 +676,108 @@ TEST_F(WordStore, ALayOverTakesOnlyTheBoxesTheUserChanged) {
         EXPECT_FALSE(form.hasUnsavedEdits());
     }
 }
+
+// Two copies show kite and save it part by part: a part only the other copy changed (a meaning,
+// the learned mark) is kept and comes onto the form with the save, one only this copy changed (the
+// part of speech, a media name) is written, and only a part both changed stops the save, by its
+// name, until the user has chosen for it.
+TEST_F(WordStore, TwoCopiesSaveAWordPartByPart) {
+    DictWordRecord stored = storedWord(QStringLiteral("kite"), {QStringLiteral("kite.wav")}, QStringLiteral("a toy on a string"));
+    stored.row(3) = QStringLiteral("noun");
+    const QByteArray asFound = writeWords(u'k', {stored});
+    const auto kite = [this] { return DictWordRecord::decode(recordOf(fileBytes(letterFile(u'k')), 1)); };
+    struct Copy {
+        DictWordModel form;
+        ComparedParts parts;
+    };
+    // The word as the dictionary keeps it once it has saved it, then shown in both copies.
+    const auto showBoth = [&](Copy& a, Copy& b) {
+        writeFile(letterFile(u'k'), asFound);
+        ASSERT_EQ(search(QStringLiteral("kite")), 0);
+        form.txtyes = QStringLiteral("N");
+        ASSERT_TRUE(SaveShownWord(form).saved());
+        for (Copy* c : {&a, &b}) {
+            c->parts = {};
+            c->form.markColours = form.markColours;
+            c->form.cmbword = QStringLiteral("kite");
+            ResetDictEntry(c->form);
+            ASSERT_EQ(LookUpWord(c->form, 2), 0);
+        }
+    };
+    const auto save = [](Copy& c) { return SaveShownWord(c.form, nullptr, false, false, &c.parts); };
+    const struct {
+        const char* name;
+        std::function<void(DictWordModel&)> theirs, ours;
+        std::function<void(const DictWordRecord&)> written;
+        std::function<void(const DictWordModel&)> onShow;
+    } apart[] = {
+        {"a meaning and the part of speech",
+         [](DictWordModel& f) { f.rows[4].txt3 = QStringLiteral("a bird of prey"); },
+         [](DictWordModel& f) { f.rows[3].txt3 = f.rows[4].txt2 = QStringLiteral("verb"); },
+         [](const DictWordRecord& r) {
+             EXPECT_EQ(trimField(r.row(4)), QStringLiteral("a bird of prey"));
+             EXPECT_EQ(trimField(r.row(3)), QStringLiteral("verb"));
+             EXPECT_EQ(trimField(r.caption(4)), QStringLiteral("verb"));
+         },
+         [](const DictWordModel& f) {
+             EXPECT_EQ(f.rows[4].txt3, QStringLiteral("a bird of prey"));
+             EXPECT_EQ(f.rows[3].txt3, QStringLiteral("verb"));
+         }},
+        {"the learned mark and a media name",
+         [](DictWordModel& f) { f.txtyes = QStringLiteral("Y"); },
+         [](DictWordModel& f) { f.rows[21].txt3 = QStringLiteral("kite2.wav"); },
+         [](const DictWordRecord& r) {
+             EXPECT_EQ(r.YesNo, QStringLiteral("Y"));
+             EXPECT_EQ(r.YesNoBackColor, 0x00FF00);
+             EXPECT_EQ(trimField(r.row(21)), QStringLiteral("kite2.wav"));
+         },
+         [](const DictWordModel& f) {
+             EXPECT_EQ(f.txtyes, QStringLiteral("Y"));
+             EXPECT_EQ(f.rows[21].txt3, QStringLiteral("kite2.wav"));
+         }},
+    };
+    for (const auto& c : apart) {
+        SCOPED_TRACE(c.name);
+        Copy a, b;
+        showBoth(a, b);
+        c.theirs(a.form);
+        ASSERT_TRUE(SaveShownWord(a.form).saved());
+        c.ours(b.form);
+        const WordSave s = save(b);
+        EXPECT_TRUE(s.saved()) << s.message.toStdString();
+        c.written(kite());
+        EXPECT_TRUE(b.parts.theirsTaken);
+        c.onShow(b.form);
+        EXPECT_FALSE(b.form.hasUnsavedEdits());
+        EXPECT_EQ(b.form.shown.bytes.mid(DictWordRecord::oRows, 4800), kite().encode().mid(DictWordRecord::oRows, 4800));
+    }
+
+    // Both give meaning row 1 a text of their own: nothing is written until the user chooses.
+    Copy a, b;
+    showBoth(a, b);
+    a.form.rows[4].txt3 = QStringLiteral("a bird of prey");
+    ASSERT_TRUE(SaveShownWord(a.form).saved());
+    const QByteArray savedByA = fileBytes(letterFile(u'k'));
+    b.form.rows[4].txt3 = QStringLiteral("a paper toy");
+    b.form.rows[3].txt3 = b.form.rows[4].txt2 = QStringLiteral("verb");
+    EXPECT_EQ(save(b).outcome, Outcome::ChangedByAnother);
+    EXPECT_EQ(fileBytes(letterFile(u'k')), savedByA);
+    EXPECT_EQ(bothChangedName(b.parts.found), QStringLiteral("Meaning row 1 (a toy on a string) of the word kite"));
+    // Theirs kept in that row: the part of speech is written all the same, and both show.
+    b.parts.chosen = b.parts.found;
+    b.parts.chosen[0].kept = BothKept::Theirs;
+    EXPECT_TRUE(save(b).saved());
+    EXPECT_EQ(trimField(kite().row(4)), QStringLiteral("a bird of prey"));
+    EXPECT_EQ(trimField(kite().row(3)), QStringLiteral("verb"));
+    EXPECT_EQ(b.form.rows[4].txt3, QStringLiteral("a bird of prey"));
+    // Ours chosen: the row takes this copy's text.
+    showBoth(a, b);
+    a.form.rows[4].txt3 = QStringLiteral("a bird of prey");
+    ASSERT_TRUE(SaveShownWord(a.form).saved());
+    b.form.rows[4].txt3 = QStringLiteral("a paper toy");
+    ASSERT_EQ(save(b).outcome, Outcome::ChangedByAnother);
+    b.parts.chosen = b.parts.found;
+    b.parts.chosen[0].kept = BothKept::Ours;
+    EXPECT_TRUE(save(b).saved());
+    EXPECT_EQ(trimField(kite().row(4)), QStringLiteral("a paper toy"));
+}

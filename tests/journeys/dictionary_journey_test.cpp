@@ -149,7 +149,15 @@ protected:
 // E-DICTIONARY's word and letter index, saving as that window's Menu > Save does.
 class OtherCopy {
 public:
-    explicit OtherCopy(AppContext& ours) : m_word(openDictionaryWord(m_ctx)) { setInstalledContext(&ours); }
+    explicit OtherCopy(AppContext& ours) : m_word(openDictionaryWord(m_ctx)) {
+        setInstalledContext(&ours);
+        // What that copy's window gives its word, as ours does: the captions its rows show and
+        // the learned mark's colours.
+        if (const DictWordModel* shown = dictionaryWord(ours)) {
+            for (int i = 1; i <= DictWordModel::kRows; ++i) m_word->rows[size_t(i)].txt2 = shown->rows[size_t(i)].txt2;
+            m_word->markColours = shown->markColours;
+        }
+    }
     ~OtherCopy() { closeDictionaryWord(m_ctx, *m_word); }
     void show(const QString& headword) {
         m_word->cmbword = headword;
@@ -868,7 +876,8 @@ TEST_F(LeavingAWordJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersWordUnask
     willAnswer(QStringLiteral("Cancel"));
     menu(QStringLiteral("&Menu|&Save"));
     ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The word kite was changed"))) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Meaning row 1 (a bird of prey) of the word kite was changed")))
+        << dialogs->messages()[0].toStdString();
     EXPECT_EQ(dialogs->asked.back().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(kite(), theirs);
     EXPECT_FALSE(popup->shown.contains(QStringLiteral("     Saved ")));
@@ -887,6 +896,51 @@ TEST_F(LeavingAWordJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersWordUnask
     EXPECT_EQ(rowBytes(kite(), 4), padded("a small hawk", 200));
     EXPECT_EQ(rowBytes(kite(), 1), padded("kite", 200));
     EXPECT_EQ(dialogs->messages().size(), 3);
+}
+
+// Two copies show kite, as the dictionary keeps it. The other copy gives it another meaning and
+// saves; ours types another part of speech and saves: nothing is asked, both are kept, and ours
+// shows their meaning.
+TEST_F(LeavingAWordJourney, TwoCopiesSaveAWordPartByPart) {
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("kite"));
+    menu(QStringLiteral("&Menu|&Save"));
+    OtherCopy other(*context);
+    other.show(QStringLiteral("kite"));
+    ASSERT_TRUE(other.saveMeaning(QStringLiteral("a flying toy")).saved());
+
+    retype(QStringLiteral("Part of speech"), QStringLiteral("verb"));
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a flying toy", 200));
+    EXPECT_EQ(rowBytes(kite(), 3), padded("verb", 200));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a flying toy"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("verb"));
+}
+
+// With Auto Save ticked, the other copy gives kite another meaning while ours types another part
+// of speech: the tick saves both, asks and waits for nothing, and shows their meaning.
+TEST_F(LeavingAWordJourney, AutoSaveKeepsWhatOnlyAnotherCopyChanged) {
+    QWidget* dic = kiteWithAutoSave();
+    ASSERT_NE(dic, nullptr);
+    menu(QStringLiteral("&Menu|&Save"));  // kept as the dictionary keeps its words
+    OtherCopy other(*context);
+    other.show(QStringLiteral("kite"));
+    ASSERT_TRUE(other.saveMeaning(QStringLiteral("a flying toy")).saved());
+    retype(QStringLiteral("Part of speech"), QStringLiteral("verb"));
+    dialogs->asked.clear();
+    letTimePass(20);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(autoSaveNote(dic), nullptr);
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a flying toy", 200));
+    EXPECT_EQ(rowBytes(kite(), 3), padded("verb", 200));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a flying toy"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("verb"));
 }
 
 // Auto Save ticked, and another copy saved the word meanwhile: each way away saves first, which
@@ -920,7 +974,10 @@ TEST_F(LeavingAWordJourney, CancelAtTheTwoCopiesQuestionOnLeavingGoesBackToTheCh
         }
         const QStringList asked = dialogs->messages();
         ASSERT_EQ(asked.size(), 1) << asked.join(u'|').toStdString();
-        EXPECT_TRUE(asked[0].startsWith(QStringLiteral("The word kite was changed"))) << asked[0].toStdString();
+        // Named by the text it was shown with: the other copy's from the round before.
+        EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Meaning row 1 (%1) of the word kite was changed")
+                                            .arg(n == 1 ? QStringLiteral("a toy on a string") : QStringLiteral("theirs %1").arg(n - 1))))
+            << asked[0].toStdString();
         EXPECT_EQ(dialogs->pendingAnswers(), 0);
         EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
         EXPECT_EQ(endedWith, -1000);

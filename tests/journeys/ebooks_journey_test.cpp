@@ -203,7 +203,8 @@ TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
     willAnswer(QStringLiteral("Cancel"));
     menu(QStringLiteral("&Books|&Save"));
     ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Question 1 was changed"))) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The question text of question 1 was changed")))
+        << dialogs->messages()[0].toStdString();
     EXPECT_EQ(fileBytes(text(1)), theirs);
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
 
@@ -219,6 +220,29 @@ TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
     EXPECT_EQ(dialogs->messages().size(), 3);
     EXPECT_TRUE(fileBytes(text(1)).contains("Which is less, 7 or 9?"));
     EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+}
+
+// The other copy changes question 1's answer and saves; ours changes its question text and saves:
+// nothing is asked, both are kept, and ours shows their answer.
+TEST_F(EBooksJourney, TwoCopiesSaveAQuestionPartByPart) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+    retype(QStringLiteral("Answer text"), QStringLiteral("nine"));
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    QByteArray body = fileBytes(text(1));
+    writeFile(text(1), body.replace("nine", "NINE"));
+
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is less, 7 or 9?"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Which is less, 7 or 9?"));
+    EXPECT_TRUE(fileBytes(text(1)).contains("NINE"));
+    EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("NINE"));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
 }
 
 // A keyboard user in a question menu: Tab goes from the question straight to the answer, past the

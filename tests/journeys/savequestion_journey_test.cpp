@@ -1293,8 +1293,8 @@ protected:
             if (!s.window) return s;
             s.lockedFile = sample.questionIndex.FullPath;
             s.savedFile = QuestionTextPath(sample.questionIndex, 1);
-            s.theirsFrom = "green leaves";
-            s.theirsTo = "brown leaves";
+            s.theirsFrom = "food";  // the answer, which the tick would write too
+            s.theirsTo = "FOOD";
             s.typedBox = QStringLiteral("Answer text");
             s.typed = QStringLiteral("sugar");
             s.saveMenu = QStringLiteral("&Books|&Save");
@@ -1404,4 +1404,26 @@ TEST_P(EveryAutoSave, ATickThatCantSaveNeverWaitsKeepsANoteAndSaysAtMostOneBox) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryAutoSave, testing::ValuesIn(everyAutoSave()), autoSaveRowName);
+
+// Another copy changed the question text since it was shown, ours types only the answer with Auto
+// Save ticked: the tick saves both, asks nothing, waits for nothing, and the question text shows
+// theirs while the answer typed stays as typed.
+TEST_F(EBooksSaveJourney, AutoSaveKeepsWhatOnlyAnotherCopyChanged) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    click(QStringLiteral("Auto Save"));
+    retype(QStringLiteral("Answer text"), QStringLiteral("sugar"));
+    const QString text = QuestionTextPath(sample.questionIndex, 1);
+    QByteArray theirs = fileBytes(text);
+    writeFile(text, theirs.replace("green leaves", "brown leaves"));
+    dialogs->asked.clear();
+    letTimePass(20);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    const auto* note = books->findChild<QLabel*>(QStringLiteral("lblasave"));
+    EXPECT_TRUE(!note || !note->isVisible() || note->text().isEmpty()) << note->text().toStdString();
+    EXPECT_TRUE(fileBytes(text).contains("What do brown leaves make?"));
+    EXPECT_TRUE(fileBytes(text).contains("sugar"));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do brown leaves make?"));
+    EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("sugar"));
+}
 } // namespace

@@ -6,10 +6,15 @@
 #include "suite/msettings.h"
 #include "teachingjourney.h"
 #include "othercopy.h"
+#include "suite/appcontext.h"
+#include "teaching/dayrecord.h"
+#include "teaching/mcom1304.h"
 
 #include <QApplication>
 #include <QList>
 #include <QMenu>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -177,6 +182,94 @@ TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTh
     menu(QStringLiteral("&File|&Back"));
     EXPECT_EQ(dialogs->asked.back().text, QStringLiteral("Do You Want To Save 3-June?"));
     EXPECT_EQ(storedTime(1), "09:00AM");
+}
+
+namespace {
+// Another copy's TAVRIN TIME TABLE on the same drives root: the day as its grid shows it, saved as
+// that window's Save does.
+class OtherCopysDay : public TimeTableGrid {
+public:
+    explicit OtherCopysDay(const QString& path) {
+        m_fi.FullPath = path;
+        m_fi.RecordLength = DayRecord::kLength;
+    }
+    void show(AppContext& ctx, int day, const QString& date) {
+        const AsAnotherCopy as;
+        m_day = DayRecord{};
+        m_day.DayNo = int16_t(day);
+        ASSERT_EQ(ReadStoredDay(m_fi, m_day, &m_shown), 0);
+        ShowDayRecord(ctx.fileList(), ctx.fileAidTable(), m_day, *this);
+        m_status = plat::trimField(m_day.DayStatus);
+        m_date = date;
+    }
+    plat::ShownSave save() {
+        const AsAnotherCopy as;
+        return SaveDayRecord(m_fi, m_day, *this, &m_shown);
+    }
+    QString cell(int column, int period) const override { return m_cells.at(size_t(column)).at(size_t(period)); }
+    QString info() const override { return m_info; }
+    QString dayStatus() const override { return m_status; }
+    QString dateText() const override { return m_date; }
+    void setCell(int column, int period, const QString& text) override { m_cells.at(size_t(column)).at(size_t(period)) = text; }
+    void setCellTip(int, int, const QString&) override {}
+    void setInfo(const QString& text) override { m_info = text; }
+    void setDayStatus(const QString& text) override { m_status = text; }
+
+private:
+    FileInfo m_fi;
+    DayRecord m_day;
+    plat::ShownRecord m_shown;
+    std::array<std::array<QString, 51>, 10> m_cells;
+    QString m_info, m_status, m_date;
+};
+
+int changedAsked(const QStringList& boxes) {
+    return int(std::count_if(boxes.begin(), boxes.end(), [](const QString& b) {
+        return b.contains(QStringLiteral("changed and saved on another computer"));
+    }));
+}
+} // namespace
+
+// Two copies show 3 June. The other copy moves period 1 and saves; ours moves period 2 and saves:
+// nothing is asked, both moves are kept and ours shows theirs. When both move period 2, ours is
+// asked about that period by its name, and No writes our time while their period 1 stays.
+TEST_F(TimeTableInfoJourney, TwoCopiesSaveTheDayPeriodByPeriod) {
+    QWidget* table = tableWithPeriodRetimed();
+    ASSERT_NE(table, nullptr);
+    menu(QStringLiteral("&File|&Save"));
+    ASSERT_EQ(storedTime(1), "09:00AM");
+    OtherCopysDay other(file);
+    other.show(*context, kDay, QStringLiteral("3-June"));
+    other.setCell(1, 1, QStringLiteral("09:10AM"));
+    ASSERT_EQ(other.save(), plat::ShownSave::Saved);
+
+    retime(2, QStringLiteral("09:40AM"));
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(changedAsked(dialogs->messages()), 0) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("saved"));
+    EXPECT_EQ(storedTime(1), "09:10AM");
+    EXPECT_EQ(storedTime(2), "09:40AM");
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:10AM"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 2 Time")), QStringLiteral("09:40AM"));
+
+    other.show(*context, kDay, QStringLiteral("3-June"));
+    other.setCell(1, 1, QStringLiteral("08:50AM"));
+    other.setCell(1, 2, QStringLiteral("10:00AM"));
+    ASSERT_EQ(other.save(), plat::ShownSave::Saved);
+    retime(2, QStringLiteral("10:20AM"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
+    menu(QStringLiteral("&File|&Save"));
+    ASSERT_EQ(changedAsked(dialogs->messages()), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().constLast().startsWith(
+        QStringLiteral("Period 2 (09:40AM) of the time table of 3-June was changed and saved on another computer")))
+        << dialogs->messages().constLast().toStdString();
+    EXPECT_EQ(storedTime(1), "08:50AM");
+    EXPECT_EQ(storedTime(2), "10:20AM");
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("08:50AM"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 2 Time")), QStringLiteral("10:20AM"));
 }
 
 // Closed with Alt+F4 and its day saved, the editor leaves the keys with TAVRIN, whose first

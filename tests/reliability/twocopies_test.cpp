@@ -143,7 +143,12 @@ void checkRow(ScriptedDialogs& dialogs, const Row& row) {
 class TypedDay : public DayGridView {
 public:
     QString text;
-    QString cell(int, int) const override { return {}; }
+    QString time1;  // period 1's start time, typed over its free row
+    // Every period free, as a new table's day shows it.
+    QString cell(int column, int period) const override {
+        if (column == 1) return period == 1 && !time1.isEmpty() ? time1 : QStringLiteral("AVAILBL");
+        return column == 8 ? QStringLiteral("N") : QStringLiteral("NIL");
+    }
     QString info() const override { return text; }
     QString dayStatus() const override { return QStringLiteral("Y"); }
     QString dateText() const override { return {}; }
@@ -206,7 +211,25 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, e, &shown), 0);
         e.question = e.shownQuestion;
     };
-    const Row question{
+    // As the window saves: part by part, asking only about a part both copies changed; a
+    // question deleted meanwhile as a whole.
+    const auto saveQuestionAsShown = [&] {
+        FileInfo fi;
+        int16_t n = 2;
+        ComparedParts parts;
+        const auto writeMine = [&](bool over) { return SaveQuestionRecord(menu, fi, n, 0, ours, &oursShown, over, nullptr, nullptr, &parts); };
+        const ShownSave saved = saveEntriesOverAnother(
+            [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+                parts.chosen = chosen;
+                const ShownSave s = writeMine(false);
+                found = parts.found;
+                return s;
+            },
+            [&] { loadQuestion(ours, oursShown); });
+        return saved == ShownSave::ChangedByAnother ? saveOverAnother(QStringLiteral("Question 2"), writeMine, [&] { loadQuestion(ours, oursShown); })
+                                                    : saved;
+    };
+    Row question{
         {"saveOnShow", "SaveQuestionRecord"},
         [&] {
             questions(3);
@@ -221,17 +244,29 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         },
         [&] {
             ours.question = QStringLiteral("Mine: the owl ___.");
-            FileInfo fi;
-            int16_t n = 2;
-            return saveOverAnother(
-                QStringLiteral("Question 2"),
-                [&](bool over) { return SaveQuestionRecord(menu, fi, n, 0, ours, &oursShown, over); },
-                [&] { loadQuestion(ours, oursShown); });
+            return saveQuestionAsShown();
         },
         [&] { return questionFiles(2); },
         [&] { return ours.question.startsWith(QStringLiteral("Mine")); },
         "Mine: the owl",
         QStringLiteral("Question 2")};
+    question.theirsShown = [&] { return ours.question.startsWith(QStringLiteral("Theirs")); };
+    question.named = QStringLiteral("^The question text of question 2 was changed");
+    // They give question 2 another answer, we another question text: nothing asked, both kept.
+    Row questionParts = question;
+    questionParts.showBoth = [&] {
+        question.showBoth();
+        ours.answer = theirs.answer = QStringLiteral("sat");
+    };
+    questionParts.theirSave = [&] {
+        theirs.answer = QStringLiteral("Theirs: lay");
+        FileInfo fi;
+        int16_t n = 2;
+        ASSERT_EQ(SaveQuestionRecord(menu, fi, n, 0, theirs, &theirsShown), ShownSave::Saved);
+    };
+    questionParts.asks = false;
+    questionParts.alsoKept = "Theirs: lay";
+    questionParts.named = {};
 
     // E-BOOKS: the lesson title shown in both copies.
     std::optional<QString> titleOurs, titleTheirs;
@@ -273,7 +308,19 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
     DayRecord dayOurs, dayTheirs;
     ShownRecord dayOursShown, dayTheirsShown;
     TypedDay gridOurs, gridTheirs;
-    const Row timeTable{
+    // As the window saves: period by period, asking only about a part both copies changed.
+    const auto saveDayAsShown = [&] {
+        ComparedParts parts;
+        return saveEntriesOverAnother(
+            [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+                parts.chosen = chosen;
+                const ShownSave s = SaveDayRecord(days, dayOurs, gridOurs, &dayOursShown, false, nullptr, &parts);
+                found = parts.found;
+                return s;
+            },
+            [] {});
+    };
+    Row timeTable{
         {"saveDay", "SaveDayRecord"},
         [&] {
             QFile::remove(host(days.FullPath));
@@ -282,7 +329,8 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
             dayOurs.DayNo = dayTheirs.DayNo = 1;
             ASSERT_EQ(ReadDayPage(opened, days, dayOurs, &dayOursShown), 0);
             ASSERT_EQ(ReadDayPage(opened, days, dayTheirs, &dayTheirsShown), 0);
-            gridOurs.text = QStringLiteral("assembly");
+            gridOurs.text = gridTheirs.text = {};
+            gridOurs.time1 = gridTheirs.time1 = {};
         },
         [&] {
             gridTheirs.text = QStringLiteral("theirs: sports day");
@@ -290,14 +338,23 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         },
         [&] {
             gridOurs.text = QStringLiteral("mine: exams");
-            return saveOverAnother(
-                QStringLiteral("The time table of 1-Jan(1)"),
-                [&](bool over) { return SaveDayRecord(days, dayOurs, gridOurs, &dayOursShown, over); }, [] {});
+            return saveDayAsShown();
         },
         [&] { return fileBytes(days.FullPath); },
         [&] { return gridOurs.text == QStringLiteral("mine: exams"); },
         "mine: exams",
-        QStringLiteral("The time table of 1-Jan(1)")};
+        QStringLiteral("The time table of 1-January")};
+    timeTable.named = QStringLiteral("^The additional info of the time table of 1-January was changed");
+    // They give the day another info, we period 1 a start time: nothing asked, both kept.
+    Row timeTableParts = timeTable;
+    timeTableParts.ourSave = [&] {
+        gridOurs.time1 = QStringLiteral("09:15AM");
+        return saveDayAsShown();
+    };
+    timeTableParts.mine = "09:15AM";
+    timeTableParts.asks = false;
+    timeTableParts.alsoKept = "theirs: sports day";
+    timeTableParts.named = {};
 
     // QUESTION BANK: "Do You Want To Add The Deleted Q.No:1?" is up while the other copy saves a
     // new question 4; Yes takes question 1 back and question 4 stays counted.
@@ -406,7 +463,18 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         "mine",
         QStringLiteral("Day 1 of 1st Class")};
     uploadDays.theirsShown = [&] { return upOurs->txtmsg.contains(QStringLiteral("<theirs>")); };
-    uploadDays.named = QStringLiteral("^Day 1-Jan\\(1\\) of the time table of Class 6 was changed");
+    uploadDays.named = QStringLiteral("^The additional info of 1-Jan\\(1\\) of the time table of Class 6 was changed");
+    // Day 1 shown in both: they give it an info, we period 2 a start; nothing asked, both kept.
+    Row uploadOtherPart = uploadDays;
+    uploadOtherPart.ourSave = [&]() -> std::optional<ShownSave> {
+        editDays(*upOurs, 4, QStringLiteral("<10:00AM><><><3><8><Y><40>#"));
+        handsOurs->mnuorv_Click(2);
+        return std::nullopt;
+    };
+    uploadOtherPart.mine = "10:00AM";
+    uploadOtherPart.asks = false;
+    uploadOtherPart.named.clear();
+    uploadOtherPart.alsoKept = "theirs";
     // Days 1 and 2 shown in both: they upload day 1, we day 2; nothing asked, both kept.
     Row uploadOtherDay = uploadDays;
     uploadOtherDay.showBoth = [&, showDay1 = uploadDays.showBoth] {
@@ -574,6 +642,23 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         return w.saved() ? ShownSave::Saved
                          : w.outcome == WordSave::Outcome::ChangedByAnother ? ShownSave::ChangedByAnother : ShownSave::Failed;
     };
+    // As the window saves: part by part, asking only about a part both copies changed; a word
+    // another copy made meanwhile as a whole.
+    const auto saveWordAsShown = [&] {
+        ComparedParts parts;
+        const auto writeMine = [&](bool over) { return asShownSave(lastSave = SaveShownWord(*wordOurs, nullptr, over, false, &parts)); };
+        const ShownSave saved = saveEntriesOverAnother(
+            [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+                parts.chosen = chosen;
+                const ShownSave s = writeMine(false);
+                found = parts.found;
+                return s;
+            },
+            [] {});
+        return saved == ShownSave::ChangedByAnother
+                   ? saveOverAnother(QStringLiteral("The word kite"), writeMine, [&] { ShowTheirWord(*wordOurs, lastSave); })
+                   : saved;
+    };
     Row word{
         {"saveWord", "SaveShownWord", "SaveDictWord"},
         [&] {
@@ -593,16 +678,24 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         },
         [&] {
             wordOurs->rows[4].txt3 = QStringLiteral("mine: a bird of prey");
-            return saveOverAnother(
-                QStringLiteral("The word kite"),
-                [&](bool over) { return asShownSave(lastSave = SaveShownWord(*wordOurs, nullptr, over)); },
-                [&] { ShowTheirWord(*wordOurs, lastSave); });
+            return saveWordAsShown();
         },
         [&] { return fileBytes(letters + QStringLiteral("\\kwords.dat")); },
         [&] { return wordOurs->rows[4].txt3 == QStringLiteral("mine: a bird of prey"); },
         "mine: a bird of prey",
         QStringLiteral("The word kite")};
     word.theirsShown = [&] { return wordOurs->rows[4].txt3.startsWith(QStringLiteral("theirs")); };
+    word.named = QStringLiteral("^Meaning row 1 .*of the word kite was changed");
+    // They give kite a meaning, we its sound's file: nothing asked, both kept.
+    Row wordParts = word;
+    wordParts.ourSave = [&] {
+        wordOurs->rows[21].txt3 = QStringLiteral("mine.wav");
+        return saveWordAsShown();
+    };
+    wordParts.mine = "mine.wav";
+    wordParts.asks = false;
+    wordParts.alsoKept = "theirs: a toy that flies";
+    wordParts.named = {};
 
     // E-DICTIONARY: "Word not found.Do you want to Save?" is up for owl while the other copy makes
     // the word owl; Yes then finds it made and asks the two-copies question.
@@ -811,7 +904,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
     const Row driveTablePadded = zeroPaddedOf(driveTableOtherRow, QString::fromLatin1(kDriveFilePath), PathRecord::kDriveFileLength,
                                               &drivesOurs, &drivesTheirs, [](FoldersTable& t) { return OpenDriveFile(t); });
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow, &pathTablePadded, &driveTablePadded})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &questionParts, &lessonTitle, &timeTable, &timeTableParts, &reuse, &remove, &uploadDays, &uploadOtherDay, &uploadOtherPart, &paperTitle, &heading, &headingFields, &word, &wordParts, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow, &pathTablePadded, &driveTablePadded})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }

@@ -5,13 +5,14 @@
 
 struct TypedQuestion : QuestionEditorView {
     QString question = QStringLiteral("Fill in: The cat ___ on the mat.");
+    QString answer = QStringLiteral("sat");
     int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
         r.QNoCopy1 = r.QNoCopy2 = r.QNo;
         r.InUse = 1;
         x.QNo = r.QNo;
         x.Heading = QStringLiteral("1. Blanks");
         x.Question = question;
-        x.Answer = QStringLiteral("sat");
+        x.Answer = answer;
         r.HeadingLen = int32_t(x.Heading.size());
         r.QuestionLen = int32_t(x.Question.size());
         r.AnswerLen = int32_t(x.Answer.size());

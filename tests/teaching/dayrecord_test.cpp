@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace plat;
 
 namespace {
@@ -214,39 +216,121 @@ TEST_F(DayRecordTest, TheCodeOfAPeriodFromTheSelectorsAndFromTheStoredDay) {
     EXPECT_EQ(code, QStringLiteral("kept"));
 }
 
-// Two copies of the suite show day 1 of one time table. Each save goes over the day only as its
-// copy showed it: the later one is refused with nothing written, until written over by choice.
-TEST_F(DayRecordTest, TwoCopiesNeverSaveOverEachOthersDayUnasked) {
+// Two copies of the suite show day 1 of one time table and save it period by period: a period
+// (or the day's status, info or date) only the other copy changed keeps theirs and comes back in
+// the day saved, one only this copy changed is written, and only one both changed stops the save,
+// by its name, until the user has chosen for it.
+TEST_F(DayRecordTest, TwoCopiesSaveADayPartByPart) {
     ASSERT_EQ(CreateTimeTableFile(fi), 0);
-    ShownRecord shownA, shownB;
-    DayRecord a, b;
-    a.DayNo = b.DayNo = 1;
-    FileList opened;
-    ASSERT_EQ(ReadDayPage(opened, fi, a, &shownA), 0);
-    ASSERT_EQ(ReadDayPage(opened, fi, b, &shownB), 0);
-    EXPECT_EQ(shownA.bytes, day(1));
+    // Periods 1 and 2 placed for 25 minutes each, as both copies then show them.
+    FakeGrid shownGrid;
+    shownGrid.freeRows();
+    shownGrid.status = QStringLiteral("N");
+    const auto place = [](FakeGrid& g, int k, const QString& time) {
+        const QString row[10] = {{}, time, "1. Second Class", "1. Mathematics", "1. Fractions", "2. Pictures",
+                                 "12", "25", "Y", "0107:0102:0104:0250:12"};
+        for (int c = 1; c <= 9; ++c) g.setCell(c, k, row[c]);
+    };
+    place(shownGrid, 1, QStringLiteral("08:00AM"));
+    place(shownGrid, 2, QStringLiteral("08:40AM"));
+    struct Copy {
+        FakeGrid grid;
+        DayRecord d;
+        ShownRecord shown;
+        ComparedParts parts;
+    };
+    const auto show = [&](Copy& c) {
+        c.grid = shownGrid;
+        c.d = DayRecord{};
+        c.d.DayNo = 1;
+        c.parts = {};
+        ASSERT_EQ(ReadDayPage(context->fileList(), fi, c.d, &c.shown), 0);
+    };
+    const auto save = [&](Copy& c) { return SaveDayRecord(fi, c.d, c.grid, &c.shown, false, nullptr, &c.parts); };
+    const auto minutes = [&](int k) { return DayRecord::decode(day(1)).slot(k).Minutes; };
+    const QByteArray asCreated = day(1);
+    const auto showBoth = [&](Copy& a, Copy& b) {
+        RecordFile f;
+        ASSERT_TRUE(f.open(kFile, 2000) && f.lock() && f.write(Unshown::Afresh, 1, asCreated));
+        f.close();
+        DayRecord d;
+        d.DayNo = 1;
+        ASSERT_EQ(SaveDayRecord(fi, d, shownGrid), plat::ShownSave::Saved);
+        show(a);
+        show(b);
+    };
 
-    placeExample();
-    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), plat::ShownSave::Saved);
+    // Each changes a part of its own: B's save asks nothing, writes its part and keeps A's.
+    const struct {
+        const char* name;
+        std::function<void(FakeGrid&)> theirs, ours;
+        std::function<void()> check;
+    } apart[] = {
+        {"another period",
+         [](FakeGrid& g) { g.setCell(7, 1, QStringLiteral("30")); },
+         [](FakeGrid& g) { g.setCell(7, 2, QStringLiteral("40")); },
+         [&] {
+             EXPECT_EQ(minutes(1), 30);
+             EXPECT_EQ(minutes(2), 40);
+         }},
+        {"the day's info and its status",
+         [](FakeGrid& g) { g.infoText = QStringLiteral("sports day"); },
+         [](FakeGrid& g) { g.status = QStringLiteral("Y"); },
+         [&] {
+             EXPECT_EQ(day(1).mid(DayRecord::oDayInfo, 10), "sports day");
+             EXPECT_EQ(day(1).at(DayRecord::oDayStatus), 'Y');
+         }},
+    };
+    for (const auto& c : apart) {
+        SCOPED_TRACE(c.name);
+        Copy a, b;
+        showBoth(a, b);
+        c.theirs(a.grid);
+        ASSERT_EQ(save(a), plat::ShownSave::Saved);
+        c.ours(b.grid);
+        dialogs->asked.clear();
+        EXPECT_EQ(save(b), plat::ShownSave::Saved);
+        EXPECT_TRUE(dialogs->asked.empty());
+        c.check();
+        // B's day is now the day as written, A's part in it.
+        EXPECT_TRUE(b.parts.theirsTaken);
+        EXPECT_EQ(b.d.encode(), day(1));
+        EXPECT_EQ(b.shown.bytes, day(1));
+    }
+
+    // Both change period 1: nothing is written until B chooses, and the question names it.
+    Copy a, b;
+    showBoth(a, b);
+    a.grid.setCell(7, 1, QStringLiteral("30"));
+    ASSERT_EQ(save(a), plat::ShownSave::Saved);
     const QByteArray savedByA = day(1);
-    EXPECT_EQ(shownA.bytes, savedByA);
-
-    FakeGrid other;
-    other.freeRows();
-    other.setCell(1, 2, QStringLiteral("09:00AM"));
-    EXPECT_EQ(SaveDayRecord(fi, b, other, &shownB), plat::ShownSave::ChangedByAnother);
+    b.grid.setCell(7, 1, QStringLiteral("45"));
+    b.grid.setCell(7, 2, QStringLiteral("40"));
+    EXPECT_EQ(save(b), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(day(1), savedByA);
-    // A's own next save, and a save of a day nobody else touched, write as before.
-    grid.infoText = QStringLiteral("assembly at ten");
-    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), plat::ShownSave::Saved);
-    DayRecord d2;
-    d2.DayNo = 2;
-    ShownRecord shown2;
-    ASSERT_EQ(ReadDayPage(opened, fi, d2, &shown2), 0);
-    EXPECT_EQ(SaveDayRecord(fi, d2, other, &shown2), plat::ShownSave::Saved);
-
-    ASSERT_EQ(SaveDayRecord(fi, b, other, &shownB, true), plat::ShownSave::Saved);
-    EXPECT_EQ(day(1).mid(93 + 7, 7), "09:00AM");
-    EXPECT_EQ(shownB.bytes, day(1));
-    EXPECT_EQ(SaveDayRecord(fi, a, grid, &shownA), plat::ShownSave::ChangedByAnother);
+    ASSERT_EQ(b.parts.found.size(), 1);
+    EXPECT_EQ(bothChangedName(b.parts.found), QStringLiteral("Period 1 (08:00AM) of the time table of 1-January"));
+    // Theirs kept in period 1: B's period 2 is written all the same.
+    b.parts.chosen = b.parts.found;
+    b.parts.chosen[0].kept = BothKept::Theirs;
+    EXPECT_EQ(save(b), plat::ShownSave::Saved);
+    EXPECT_EQ(minutes(1), 30);
+    EXPECT_EQ(minutes(2), 40);
+    // Ours chosen, in a fresh round: period 1 takes B's 45, and A's next save is the one asked.
+    showBoth(a, b);
+    a.grid.setCell(7, 1, QStringLiteral("30"));
+    ASSERT_EQ(save(a), plat::ShownSave::Saved);
+    b.grid.setCell(7, 1, QStringLiteral("45"));
+    ASSERT_EQ(save(b), plat::ShownSave::ChangedByAnother);
+    b.parts.chosen = b.parts.found;
+    b.parts.chosen[0].kept = BothKept::Ours;
+    EXPECT_EQ(save(b), plat::ShownSave::Saved);
+    EXPECT_EQ(minutes(1), 45);
+    a.grid.setCell(7, 1, QStringLiteral("50"));
+    EXPECT_EQ(save(a), plat::ShownSave::ChangedByAnother);
+    EXPECT_EQ(minutes(1), 45);
+    // Written over whole only when the user said so.
+    ASSERT_EQ(SaveDayRecord(fi, a.d, a.grid, &a.shown, true), plat::ShownSave::Saved);
+    EXPECT_EQ(minutes(1), 50);
+    EXPECT_EQ(a.shown.bytes, day(1));
 }

@@ -187,14 +187,19 @@ static QString editedDays(const QString& shown, const std::function<void(QString
 }
 
 // Two copies of the suite show day 1; the second saves a change first. The first copy's upload
-// of its older text writes nothing unasked: Cancel keeps its text to mend, Yes shows the other
-// copy's day in its place, No writes its own over it.
-TEST_F(TimeTableUploadTest, AnUploadOverDaysAnotherCopySavedSinceTheyWereShownAsks) {
+// of its older text is compared period by period: the other copy's period 1 and day status,
+// which this text leaves as shown, are kept, and its period 2 is written; only the day's info,
+// which both changed, is asked about by its name. Cancel writes nothing and keeps the text to
+// mend, Yes keeps their info and shows the day as written, No writes this text's info.
+TEST_F(TimeTableUploadTest, AnUploadOverDaysAnotherCopySavedSinceTheyWereShownAsksOnlyAboutWhatBothChanged) {
     const struct {
         int16_t answer;
-        const char* info;  // day 1's information in the file afterwards
+        const char* info;    // day 1's information in the file afterwards
+        const char* second;  // period 2's start
         bool shownTheirs, stillOpen;
-    } cases[] = {{plat::vbCancel, "theirs", false, true}, {plat::vbYes, "theirs", true, true}, {plat::vbNo, "mine", false, false}};
+    } cases[] = {{plat::vbCancel, "theirs", "AVAILBL", false, true},
+                 {plat::vbYes, "theirs", "10:00AM", true, true},
+                 {plat::vbNo, "mine", "10:00AM", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         FileInfo fi;
@@ -213,7 +218,7 @@ TEST_F(TimeTableUploadTest, AnUploadOverDaysAnotherCopySavedSinceTheyWereShownAs
         });
         otherHands.mnuorv_Click(2);
         ASSERT_EQ(plat::trimField(day(1).DayInfo), "theirs");
-        // This copy changes period 2 of its older text.
+        // This copy changes the day's information and period 2 of its older text.
         const QString mine = editedDays(form->txtmsg, [](QStringList& l) {
             l[2] = "<N><1-Jan(1)><mine>#";
             l[4] = "<10:00AM><><><3><8><Y><40>#";
@@ -224,16 +229,19 @@ TEST_F(TimeTableUploadTest, AnUploadOverDaysAnotherCopySavedSinceTheyWereShownAs
         dialogs->answer(c.answer);
         handlers->mnuorv_Click(2);
         ASSERT_EQ(dialogs->asked.size(), 1u);
-        EXPECT_TRUE(dialogs->asked.front().text.startsWith("Day 1-Jan(1) of the time table of Class 6 was changed"))
+        EXPECT_TRUE(dialogs->asked.front().text.startsWith("The additional info of 1-Jan(1) of the time table of Class 6 was changed"))
             << dialogs->asked.front().text.toStdString();
         EXPECT_EQ(plat::trimField(day(1).DayInfo), c.info);
+        EXPECT_EQ(plat::trimField(day(1).slot(2).StartTime), c.second);
+        // What only the other copy changed stays whatever the answer.
+        EXPECT_EQ(plat::trimField(day(1).slot(1).StartTime), "09:00AM");
+        EXPECT_EQ(plat::trimField(day(1).DayStatus), "Y");
+        if (c.answer == plat::vbCancel) {
+            EXPECT_EQ(fileBytes(file), theirs);
+        }
         if (c.answer == plat::vbNo) {
-            // Written over what the other copy saved: the cells this text shows are this text's.
-            EXPECT_EQ(plat::trimField(day(1).slot(1).StartTime), "AVAILBL");
-            EXPECT_EQ(plat::trimField(day(1).slot(2).StartTime), "10:00AM");
             EXPECT_TRUE(form->txtmsg.isEmpty());
         } else {
-            EXPECT_EQ(fileBytes(file), theirs);
             EXPECT_EQ(form->txtmsg.contains("<theirs>"), c.shownTheirs);
             EXPECT_EQ(form->txtmsg == mine, !c.shownTheirs);
         }
@@ -245,6 +253,7 @@ TEST_F(TimeTableUploadTest, AnUploadOverDaysAnotherCopySavedSinceTheyWereShownAs
             handlers->mnuorv_Click(2);
             EXPECT_EQ(dialogs->asked.size(), 1u);
             EXPECT_EQ(plat::trimField(day(1).DayInfo), "mine");
+            EXPECT_EQ(plat::trimField(day(1).slot(2).StartTime), "10:00AM");
         }
     }
 }
