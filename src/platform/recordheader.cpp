@@ -1,5 +1,6 @@
 #include "recordheader.h"
 
+#include "platform/saidonce.h"
 #include "platform/seams.h"
 
 #include <optional>
@@ -150,7 +151,9 @@ bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderL
         f.unlock();
         if (!still) return false;
     }
-    if (!askYesNo(QStringLiteral("%1.\r\nSet its count to %2 now?").arg(what).arg(held))) return false;
+    const QString question = QStringLiteral("%1.\r\nSet its count to %2 now?").arg(what).arg(held);
+    // Offered once for the file as it stands while a window's opening or filling lists it again.
+    if (!SaidOnce::firstOffer(question) || !askYesNo(question)) return false;
     if (!wasLocked && !f.lock()) {
         say(QStringLiteral("%1 was not changed: %2").arg(f.name(), f.error()));
         return false;
