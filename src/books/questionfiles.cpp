@@ -6,6 +6,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
+#include "platform/quietboxes.h"
 #include "platform/saidonce.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -491,7 +492,9 @@ bool OfferQuestionIndexMend(const QString& path, const QString& damage) {
                                  .arg(damage)
                                  .arg(held)
                                  .arg(held == 1 ? QStringLiteral("question") : QStringLiteral("questions"), path, kept);
-    // Asked once for the file as it stands while the same opening lists it again.
+    // Only said where nothing may be asked (a window looking again as the user comes back to it),
+    // and asked once for the file as it stands while the same opening lists it again.
+    if (QuietBoxes::keep(damage)) return false;
     if (!SaidOnce::firstOffer(question)) return false;
     if (!askYesNo(question)) {
         say(damage + QStringLiteral(": nothing was written"));

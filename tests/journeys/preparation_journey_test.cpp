@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -260,8 +261,8 @@ TEST_F(PreparationJourney, AQuestionPastItsCountIsOfferedWhereItsMenuIsListedAnd
 }
 
 // A damaged question index (a count below its questions) is never a menu of fewer questions:
-// each time the QUESTION BANK counts, the damage is said, and its cell says "Damaged", its
-// lesson's total adding up the cells counted.
+// each time the QUESTION BANK counts, the damage is said, and its cell says so ("Dmg", and in full
+// where a screen reader or the pointer asks), its lesson's total adding up the cells counted.
 TEST_F(PreparationJourney, ADamagedIndexIsSaidEachTimeTheBankCountsAndItsCellSaysSo) {
     const QString index = plat::trimBlanks(sample.questionIndex.FullPath);
     StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Plants"), QStringLiteral("One?"), QStringLiteral("one")},
@@ -282,7 +283,18 @@ TEST_F(PreparationJourney, ADamagedIndexIsSaidEachTimeTheBankCountsAndItsCellSay
         EXPECT_EQ(boxes[0], QStringLiteral("Damaged: ") + index + QStringLiteral(" holds 3 records, its header says 1, and nothing is ever taken out of it"));
         QWidget* bank = waitForWindow(QStringLiteral("QUESTION BANK"));
         ASSERT_NE(bank, nullptr);
-        EXPECT_EQ(readText(bank, sampleCell(sample)), QStringLiteral("Damaged"));
+        EXPECT_EQ(readText(bank, sampleCell(sample)), QStringLiteral("Dmg"));
+        // What a screen reader hears of that cell besides its name and value.
+        int marked = 0;
+        for (QLineEdit* cell : bank->findChildren<QLineEdit*>()) {
+            if (!cell->isVisible() || cell->accessibleName() != sampleCell(sample) || cell->text() != QStringLiteral("Dmg")) continue;
+            ++marked;
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(cell);
+            ASSERT_NE(heard, nullptr);
+            EXPECT_TRUE(heard->text(QAccessible::Description).startsWith(QStringLiteral("Damaged")))
+                << heard->text(QAccessible::Description).toStdString();
+        }
+        EXPECT_EQ(marked, 1);
         EXPECT_EQ(readText(bank, QStringLiteral("Lesson 4, Totals")), QStringLiteral("0"));
         EXPECT_EQ(fileBytes(index), bytes);
         closeWindow(QStringLiteral("QUESTION BANK"));
