@@ -100,7 +100,12 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             m_model.txtpno = QString::number(r.QNo);
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
         } else if (isNew == 1) {
-            return 1;  // no number a new question could take (a damaged index, said): none shown
+            // No number a new question could take (a damaged index, said): none is shown, and
+            // nothing of the question shown before stays to be taken for this menu's.
+            QuestionRecordToForm(QuestionIndexRecord{}, QuestionTextRecord{});
+            for (QLineEdit* label : {txt1[1], txt1[2]}) label->clear();
+            showMediaBox(false);
+            return 1;
         } else if (m_shownQuestion.index.isShown()) {
             // Its text file is damaged (said): the index's fields and empty texts, never the
             // previous question's texts left on show for a Save to write as this one. The

@@ -6,6 +6,8 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
+#include "platform/quietboxes.h"
+#include "platform/saidonce.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
@@ -13,6 +15,7 @@
 #include "suite/mdatafile.h"
 #include "suite/mtrap.h"
 #include "suite/readermodel.h"
+#include "suite/questionindex.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -224,10 +227,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         // off after its record went in (or a count set back), never another copy's add. Neither it
         // nor its text is written over: the user is offered to count it, and saves again.
         if (isNew == 1 && head.header()->uncountedRecord()) {
-            const QString past = QStringLiteral("Question Not Saved: %1 holds question %2 past its count (its header says %3)")
-                                     .arg(path)
-                                     .arg(head.header()->held())
-                                     .arg(head.header()->count());
+            const QString past = QStringLiteral("Question Not Saved: ") + QuestionPastCount(path, *head.header());
             f.unlock();
             offerUnfinishedAddMend(f, head, kQuestionIndexHeader, past);
             f.close();
@@ -503,9 +503,14 @@ bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, in
             return false;
         }
     }
-    // An add cut off after raising the count: the questions held are listed; said, and the
-    // count set right after a Yes (or by the next question added).
-    if (tell && !locked) offerUnfinishedAddMend(f, head, kQuestionIndexHeader);
+    // An add cut off after raising the count, or a question past it: said, and the count set
+    // right after a Yes (an add cut off is also counted by the next question added).
+    if (tell && !locked) head = OfferQuestionCount(f, head);
+    if (!head.ok()) {  // changed by another copy since the Yes
+        f.close();
+        say(head.damage());
+        return false;
+    }
     count = int16_t(head.header()->count());
     return true;
 }
@@ -594,10 +599,15 @@ bool OfferQuestionIndexMend(const QString& path, const QString& damage) {
         return false;
     }
     const QString kept = DamagedListCopy(path);
-    if (!askYesNo(QStringLiteral("%1.\r\nCount the %2 %3 %4 holds? The damaged file is kept as %5.")
-                      .arg(damage)
-                      .arg(held)
-                      .arg(held == 1 ? QStringLiteral("question") : QStringLiteral("questions"), path, kept))) {
+    const QString question = QStringLiteral("%1.\r\nCount the %2 %3 %4 holds? The damaged file is kept as %5.")
+                                 .arg(damage)
+                                 .arg(held)
+                                 .arg(held == 1 ? QStringLiteral("question") : QStringLiteral("questions"), path, kept);
+    // Only said where nothing may be asked (a window looking again as the user comes back to it),
+    // and asked once for the file as it stands while the same opening lists it again.
+    if (QuietBoxes::keep(damage)) return false;
+    if (!SaidOnce::firstOffer(question)) return false;
+    if (!askYesNo(question)) {
         say(damage + QStringLiteral(": nothing was written"));
         return false;
     }

@@ -31,7 +31,9 @@ inline constexpr int16_t kMaxQuestions = 999;
 
 // A question index found damaged where its questions are listed: when its whole records each still
 // hold their own question (only its count lost, or its end cut), asks to count them anew, the
-// damaged file kept beside it; otherwise says the damage. True once it was written anew.
+// damaged file kept beside it; otherwise says the damage. True once it was written anew. Offered
+// once for the file as it stands while a plat::SaidOnce is held (false, nothing said, after);
+// only said, nothing asked, while a plat::QuietBoxes lives.
 bool OfferQuestionIndexMend(const QString& path, const QString& damage);
 
 // "007", "042", "123"; above 999 "999 Questions Only" and 1.

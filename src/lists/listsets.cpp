@@ -43,8 +43,22 @@ int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStri
     // records the file holds are listed, as the list's own window shows them.
     HeaderLayout header = kCountedListHeader;
     header.recordLength = rule.recordLength;
-    const HeaderRead head = readHeader(f, header);
+    HeaderRead head = readHeader(f, header);
     if (!head.ok() && rule.tellDamage) TellListDamageWhereListed(head.damage(), path);
+    // A set past the count (its add cut off after its record went in, or a count set back) is
+    // not listed: said where the list is chosen from, with the offer to count it.
+    if (head.ok() && rule.tellDamage && head.header()->uncountedRecord()) {
+        const int64_t past = head.header()->held();
+        QByteArray rec;
+        const QString name = f.read(past, rec) ? entryOf(rec, layout).name : QString();
+        const QString said = QStringLiteral("%1 holds an entry past its count: record %2, \"%3\", is not counted (its header "
+                                            "says %4); it is not listed until it is counted")
+                                 .arg(path)
+                                 .arg(past)
+                                 .arg(name)
+                                 .arg(head.header()->count());
+        if (offerUnfinishedAddMend(f, head, header, said)) head = readHeader(f, header);
+    }
     const int listSize = int(qMin<int64_t>(head.ok() ? head.header()->count() : f.wholeRecords(), 32767));
     if (listSize == 0 && !rule.defaultsUnderNoCount) return 0;
     // Records beyond the end of the file are not in use; only those that exist are read.

@@ -7,6 +7,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
+#include "platform/saidonce.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -34,16 +35,6 @@ QString sectionLabel(int16_t style, int i) {
     QString label;
     NumberLabel(style, int16_t(i), label);
     return rtrimBlanks(label);
-}
-
-// Whether the three length-led texts of a question text record end inside it.
-bool textsWithin(const QByteArray& b) {
-    qsizetype at = 4;
-    for (int i = 0; i < 3; ++i) {
-        if (at + 2 > b.size()) return false;
-        at += 2 + qsizetype(uint8_t(b[at])) + 256 * qsizetype(uint8_t(b[at + 1]));
-    }
-    return at <= b.size();
 }
 
 // The section's three opening lines.
@@ -117,8 +108,9 @@ int16_t QuestionFilePath(const SelectionRecord& s, FileInfo& file) {
     });
 }
 
-int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text) {
+int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text, QString* damage) {
     const int16_t wanted = entry.QNo;
+    QString bad;
     const int16_t result = Trapped("904:39", trap::silent(), [&]() -> int16_t {
         if (FileMissing(file.FullPath)) return 1;
         RecordFile f;
@@ -126,10 +118,11 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
         if (!f.open(file.FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const HeaderRead head = readHeader(f, kQuestionIndexHeader);
         if (!head.ok()) {
-            // No question of a damaged index goes on a paper, and the paper's list of questions
-            // missed would call them not found: said, naming the index, once for all its questions.
-            if (firstOfFailure(QStringLiteral("question index"), head.damage())) say(head.damage());
-            fail(head.damage());
+            // No question of a damaged index goes on a paper: said, naming the index, once for all
+            // its questions while the generation holds its SaidOnce, and named with each one missed.
+            bad = head.damage();
+            say(bad);
+            return 1;
         }
         const int64_t count = head.header()->count();
         std::optional<QuestionIndexRecord> found;
@@ -145,24 +138,28 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
         QFile t;
         QString why;
         if (!openRegularFile(t, hostPath(textPath), QIODevice::ReadOnly, &why)) fail(why);
-        // The index's TotalLen is the text file's record length. A text cut short is no question
-        // to print: it is missed, as a missing one is.
-        if (found->TotalLen < QuestionTextRecord::kOverhead) return 1;
-        const QByteArray record = t.read(found->TotalLen);
-        if (record.size() < found->TotalLen || !textsWithin(record)) return 1;
-        text = QuestionTextRecord::decode(record);
+        // The index's TotalLen is the text file's record length. A text cut short, zeroed or
+        // another question's is no question to print: missed, named as PREPARATION says it.
+        const QByteArray record = t.read(int64_t(qBound(0, int(found->TotalLen), int(RecordFile::kMaxRecordLength))) + 1);
+        bad = QuestionTextRecord::damage(textPath, record, wanted, found->TotalLen);
+        if (!bad.isEmpty()) return 1;
+        text = QuestionTextRecord::decode(record.left(found->TotalLen));
         entry = *found;
         return 0;
     });
     if (result != 0) entry.QNo = wanted;
+    if (damage) *damage = result != 0 ? bad : QString();
     return result;
 }
 
 namespace {
 QString missedLine(const MissedQuestion& m) {
-    return m.lesson + QStringLiteral(" / ") + m.menu + QStringLiteral(" / Q.No:") + QString::number(m.number) +
-           (m.cause == MissedQuestion::Cause::NoRoom ? QStringLiteral(" (no room: a paper holds %1 characters)").arg(QLocale(QLocale::English).toString(kPaperTextLength))
-                                                     : QString());
+    QString why;
+    if (m.cause == MissedQuestion::Cause::NoRoom)
+        why = QStringLiteral(" (no room: a paper holds %1 characters)").arg(QLocale(QLocale::English).toString(kPaperTextLength));
+    else if (m.cause == MissedQuestion::Cause::Damaged)
+        why = QStringLiteral(" (%1)").arg(m.damage);
+    return m.lesson + QStringLiteral(" / ") + m.menu + QStringLiteral(" / Q.No:") + QString::number(m.number) + why;
 }
 } // namespace
 
@@ -174,18 +171,30 @@ QString MissedQuestionsText(const QList<MissedQuestion>& missed) {
 
 QString MissedQuestionsMessage(const QList<MissedQuestion>& missed) {
     if (missed.isEmpty()) return {};
-    const auto noRoom = std::count_if(missed.begin(), missed.end(),
-                                      [](const MissedQuestion& m) { return m.cause == MissedQuestion::Cause::NoRoom; });
-    const QString why = noRoom == 0                ? QStringLiteral("could not be found")
-                        : noRoom == missed.size() ? QStringLiteral("did not fit")
-                                                  : QStringLiteral("could not be found or did not fit");
+    // Each cause met, in this order: its words in the head, its count where the rest are summed.
+    struct Kind {
+        MissedQuestion::Cause cause;
+        const char* words;
+        const char* counted;
+    };
+    static constexpr Kind kinds[] = {{MissedQuestion::Cause::NotFound, "could not be found", "not found"},
+                                     {MissedQuestion::Cause::Damaged, "could not be read", "damaged"},
+                                     {MissedQuestion::Cause::NoRoom, "did not fit", "without room"}};
+    QStringList words, counts;
+    for (const Kind& k : kinds) {
+        const auto n = std::count_if(missed.begin(), missed.end(), [&](const MissedQuestion& m) { return m.cause == k.cause; });
+        if (n == 0) continue;
+        words << QString::fromLatin1(k.words);
+        counts << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(k.counted));
+    }
+    QString why = words.takeLast();
+    if (!words.isEmpty()) why = words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + why;
     QString text = missed.size() == 1 ? QStringLiteral("1 question %1 and is left out of the paper:").arg(why)
                                       : QStringLiteral("%1 questions %2 and are left out of the paper:").arg(missed.size()).arg(why);
     // A box of every question would stand taller than the screen, its OK out of reach: past a
     // screenful it names the first ones and counts the rest.
     const bool summed = missed.size() > kMissedInMessage;
-    if (summed && noRoom != 0 && noRoom != missed.size())
-        text.insert(text.size() - 1, QStringLiteral(" (%1 not found, %2 without room)").arg(missed.size() - noRoom).arg(noRoom));
+    if (summed && counts.size() > 1) text.insert(text.size() - 1, QStringLiteral(" (%1)").arg(counts.join(QStringLiteral(", "))));
     for (const MissedQuestion& m : missed.mid(0, kMissedInMessage)) text += u'\n' + m.section + QStringLiteral(": ") + missedLine(m);
     if (!summed) return text + QStringLiteral("\nThe papers are numbered without them; MissedQs lists them.");
     return text + QStringLiteral("\n... and %1 more.\nThe papers are numbered without them; MissedQs in the exam paper menu lists them all.")
@@ -208,6 +217,8 @@ int PlacedQuestions(const PaperRecord& paper) {
 int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
                        const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms,
                        QList<MissedQuestion>& missed, const GenerationProgress& progress) {
+    // A damaged index is said once for the whole paper, however many of its questions are placed.
+    const SaidOnce generating;
     return Trapped("904:37", trap::message(), [&]() -> int16_t {
         missed.clear();
         const int placed = progress ? PlacedQuestions(paper) : 0;
@@ -264,13 +275,13 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                                         QStringLiteral("   ") + valueText(lesson));
                 sel.Menu = valueText(leftStr(group, 2)) + QStringLiteral(". ") + QStringLiteral("  DummyName  ") +
                            QStringLiteral("  ") + menuRow;
-                // A question left out is named where the teacher placed it.
-                const auto miss = [&](int16_t number, MissedQuestion::Cause cause) {
+                // A question left out is named where the teacher placed it, with what kept it out.
+                const auto miss = [&](int16_t number, MissedQuestion::Cause cause, const QString& damage = {}) {
                     QString menuName;
                     MenuTitle(opened, sel.Class, sel.Subject, sel.Lesson, menuName, menuRow);
                     missed << MissedQuestion{section, LessonPlace(valueText(lesson), trimField(title)),
                                              QStringLiteral("Menu: ") + (trimField(menuName).isEmpty() ? menuRow : trimField(menuName)),
-                                             number, cause};
+                                             number, cause, damage};
                 };
                 FileInfo index;
                 const bool indexFound = QuestionFilePath(sel, index) == 0;
@@ -279,8 +290,10 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                     QuestionIndexRecord entry;
                     entry.QNo = items.ItemNumbers[size_t(n)];
                     QuestionTextRecord text;
-                    if (!indexFound || ReadQuestion(index, entry, text) != 0) {
-                        miss(entry.QNo, MissedQuestion::Cause::NotFound);
+                    QString damage;
+                    if (!indexFound || ReadQuestion(index, entry, text, &damage) != 0) {
+                        miss(entry.QNo, damage.isEmpty() ? MissedQuestion::Cause::NotFound : MissedQuestion::Cause::Damaged,
+                             damage);
                         continue;
                     }
                     const QString part = questionHeadings

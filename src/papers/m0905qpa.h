@@ -44,19 +44,23 @@ int16_t NumberingStyle(const PaperGrid& grid);
 // missing or cannot be reached.
 int16_t QuestionFilePath(const SelectionRecord& s, FileInfo& file);
 // The question numbered entry.QNo of the index and its text record; 1 when either is missing
-// (entry.QNo then still holds the number asked for).
-int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text);
+// or damaged (entry.QNo then still holds the number asked for). `damage`, when given, gets the
+// damage of the index or of the text file that kept the question out, naming the file; empty
+// for one missing. A damaged index is said in a box too (once while a plat::SaidOnce is held).
+int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text, QString* damage = nullptr);
 // A placed question that is not on the papers: the section it belongs to, its lesson and menu
 // as a teacher knows them, its number, and why it was left out.
 struct MissedQuestion {
-    // NotFound: its lesson, index, entry or text missing, or its text not whole. NoRoom: the
-    // papers could not hold it whole within kPaperTextLength.
-    enum class Cause { NotFound, NoRoom };
+    // NotFound: its lesson, index, entry or text missing. Damaged: its index or its text file
+    // damaged (`damage` says which and how). NoRoom: the papers could not hold it whole within
+    // kPaperTextLength.
+    enum class Cause { NotFound, NoRoom, Damaged };
     QString section;  // "1. Nouns": the section's label and heading
     QString lesson;   // "Lesson 4: Naming Words"
     QString menu;     // "Menu: Abstract"
     int16_t number = 0;
     Cause cause = Cause::NotFound;
+    QString damage = {};  // "Damaged: <file> ...", as E-BOOKS and PREPARATION say it
 };
 // "Lesson 3" for lesson 3, followed by ": " and its name when the name says more than
 // "Lesson 3" does.

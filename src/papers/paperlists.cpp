@@ -14,6 +14,7 @@
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/questionindex.h"
 #include "suite/suiterecords.h"
 
 #include <optional>
@@ -103,8 +104,9 @@ int16_t ListQuestionNumbers(FileList& opened, SelectionRecord& s, PaperChainView
         RecordFile f;
         QByteArray b;
         if (!f.open(index->FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
-        // The count from the checked header: a damaged index is said, naming the file, as E-BOOKS says it.
-        const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+        // The count from the checked header: a damaged index is said, naming the file, as E-BOOKS
+        // says it; a question past its count is offered to be counted, as E-BOOKS offers it.
+        const HeaderRead head = OfferQuestionCount(f, readHeader(f, kQuestionIndexHeader));
         if (!head.ok()) {
             say(head.damage());
             return 1;

@@ -2,7 +2,8 @@
 // A timer's work (an auto-save, a period's tick) must never put a message box in front of a
 // user who is typing: while a QuietBoxes lives, the boxes with only OK that the routines would
 // show are kept instead, and tell() says the first of them once in the message pop-up, which
-// takes no keys. A question still goes to the user.
+// takes no keys. A question still goes to the user, but for an offer to count a file's records
+// anew (offerUnfinishedAddMend, OfferQuestionIndexMend): only said, it is asked where the user lists it.
 #include "seams.h"
 
 #include <QStringList>

@@ -1,6 +1,8 @@
 #include "recordheader.h"
 
 #include "platform/headerwatch.h"
+#include "platform/quietboxes.h"
+#include "platform/saidonce.h"
 #include "platform/seams.h"
 
 #include <functional>
@@ -160,7 +162,12 @@ bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderL
         f.unlock();
         if (!still) return false;
     }
-    if (!askYesNo(QStringLiteral("%1.\r\nSet its count to %2 now?").arg(what).arg(held))) return false;
+    // Where nothing may be asked (a timer's work, a window looking again as the user comes back
+    // to it) it is only said, as a box with OK alone is there; the next listing by the user asks.
+    if (QuietBoxes::keep(what)) return false;
+    const QString question = QStringLiteral("%1.\r\nSet its count to %2 now?").arg(what).arg(held);
+    // Offered once for the file as it stands while a window's opening or filling lists it again.
+    if (!SaidOnce::firstOffer(question) || !askYesNo(question)) return false;
     if (!wasLocked && !f.lock()) {
         say(QStringLiteral("%1 was not changed: %2").arg(f.name(), f.error()));
         return false;

@@ -112,7 +112,9 @@ HeaderRead checkHeaderBytes(const QString& name, const QByteArray& bytes, const 
 // With `uncounted` given (the reader's words for the record past the count, naming the file
 // and what the record holds), a header with one uncounted record is offered the same: asked
 // only when it still reads so under the lock (no other copy's add is under way), written only
-// while it reads as it did.
+// while it reads as it did. While a plat::SaidOnce is held the offer is made once for the file as
+// it stands (a No is not asked again as the same opening lists the file again); while a
+// plat::QuietBoxes lives it is only said, as its boxes with OK alone are, and nothing is asked.
 bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderLayout& layout, const QString& uncounted = {});
 // The count as a kind's layout stores it, written into a record (the writers' side).
 void putHeaderCount(QByteArray& record, const HeaderLayout& layout, int64_t count);

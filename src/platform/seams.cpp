@@ -45,7 +45,7 @@ QMultiHash<QString, QString>& failing() {  // kind -> the words said
 
 struct Once {
     int held = 0;
-    QSet<QString> said;
+    QSet<QString> said, offered;
 };
 Once& once() {
     static Once o;
@@ -62,7 +62,16 @@ Services& services() { return current(); }
 
 SaidOnce::SaidOnce() { ++once().held; }
 SaidOnce::~SaidOnce() {
-    if (--once().held == 0) once().said.clear();
+    if (--once().held > 0) return;
+    once().said.clear();
+    once().offered.clear();
+}
+
+bool SaidOnce::firstOffer(const QString& words) {
+    if (once().held == 0) return true;
+    if (once().offered.contains(words)) return false;
+    once().offered.insert(words);
+    return true;
 }
 
 int16_t Dialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {

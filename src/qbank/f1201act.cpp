@@ -21,7 +21,14 @@ public:
     explicit GridOf(f1201act& f) : m_f(f) {}
     QString cell(int column, int row) const override { return m_f.txt.at(size_t(column)).at(size_t(row))->text(); }
     void setCell(int column, int row, const QString& text) override {
-        m_f.txt.at(size_t(column)).at(size_t(row))->setText(text);
+        QLineEdit* box = m_f.txt.at(size_t(column)).at(size_t(row));
+        box->setText(text);
+        // A menu whose question index could not be counted stands out, and says why when pointed at
+        // (a screen reader reads it with the cell).
+        const bool notCounted = text == QLatin1String(kBankCellNotCounted);
+        setForeColor(box, notCounted ? QColor(Qt::red) : QColor(Qt::black));
+        box->setToolTip(notCounted ? QStringLiteral("Damaged: its question index could not be counted") : QString());
+        box->setCursorPosition(0);
     }
     void setRowCaption(int row, const QString& caption) override { m_f.setRowCaption(row, caption); }
     void setGrandTotal(const QString& text) override { m_f.txtgtot->setText(text); }

@@ -4,6 +4,7 @@
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
 #include "m1203qab.h"
+#include "platform/saidonce.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/focusback.h"
@@ -383,6 +384,9 @@ void f1203qab::ClearAnswerArea() {
 }
 
 void f1203qab::cmbuno_Click() {
+    // A lesson's menus and the first one's questions read an index more than once: each damage,
+    // and each count offered, is said once for the choice.
+    const SaidOnce choosing;
     Trapped("1310:10", trap::silent(), [&]() -> int16_t {
         cmbqno->clear();
         clearMenus();
@@ -436,6 +440,7 @@ int16_t f1203qab::LoadLessonMenus(int16_t lesson, int16_t menu) {
 }
 
 void f1203qab::cmbmenu_Click() {
+    const SaidOnce choosing;
     Trapped("1310:11", trap::silent(), [&]() -> int16_t {
         cmbqno->clear();
         const bool imp = chkimp->isChecked();

@@ -15,6 +15,7 @@
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/questionindex.h"
 
 #include <QFile>
 #include <algorithm>
@@ -23,15 +24,17 @@
 
 using namespace plat;
 
-void ForEachQuestionRecord(const FileInfo& index, const std::function<bool(const QuestionIndexRecord&)>& visit) {
+void ForEachQuestionRecord(const FileInfo& index, IndexRead how, const std::function<bool(const QuestionIndexRecord&)>& visit) {
     RecordFile f;
     QByteArray b;
     if (!f.open(trimBlanks(index.FullPath), QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
-    const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+    HeaderRead head = readHeader(f, kQuestionIndexHeader);
+    if (head.ok() && how == IndexRead::Listing) head = OfferQuestionCount(f, head);
     if (!head.ok()) {
-        // Said, naming the index, as E-BOOKS says it: never counted as a menu of no questions.
-        // The counts read it once for each total; the box comes once.
-        if (firstOfFailure(QStringLiteral("question index"), head.damage())) say(head.damage());
+        // Said, naming the index, as E-BOOKS says it, each time it is read: never counted as a
+        // menu of no questions. A window's choice or filling holds a plat::SaidOnce, so that the
+        // counts that read it again there say it once.
+        say(head.damage());
         fail(head.damage());
     }
     for (int64_t i = 1; i <= head.header()->count(); ++i) {
@@ -54,7 +57,7 @@ int16_t loadNumbers(const FileInfo& index, QStringList& numbers, int16_t& first,
         }
         f.close();
         bool listed = false, any = false;
-        ForEachQuestionRecord(index, [&](const QuestionIndexRecord& q) {
+        ForEachQuestionRecord(index, IndexRead::Listing, [&](const QuestionIndexRecord& q) {
             any = true;
             if (q.InUse != 1 || (impOnly && Val(q.ImpMark) != 1)) return true;
             if (!listed) first = q.QNo;
@@ -109,7 +112,7 @@ int16_t LoadImpQuestionNos(const FileInfo& index, QStringList& numbers, int16_t&
 int16_t FindQuestion(const FileInfo& index, int16_t number, QuestionTextRecord& text) {
     return Trapped("qab:04", trap::silent(), [&]() -> int16_t {
         int32_t length = -1;
-        ForEachQuestionRecord(index, [&](const QuestionIndexRecord& q) {
+        ForEachQuestionRecord(index, IndexRead::LookUp, [&](const QuestionIndexRecord& q) {
             if (q.QNo != number) return true;
             length = q.TotalLen;
             return false;

@@ -23,9 +23,14 @@ int16_t OpenQuestionIndex(const SelectionRecord& s, FileInfo& fi);
 // missing (nothing made but the lesson set folder) or after "MenuPathNotFound".
 int16_t GetMenuPath(const SelectionRecord& s, FileInfo& fi);
 
+// How a question index is read. Where its questions are listed or counted (the question
+// numbers, the QUESTION BANK, a lesson's menus with questions), a question past its count, or an
+// add cut off after raising it, is offered to be counted (once for the file as it stands under a
+// plat::SaidOnce); where one question is looked up, not. A damaged index is said either way.
+enum class IndexRead { Listing, LookUp };
 // Visits records 1 to the count of record 1 of a question index until visit gives false; for
-// routines running under a trap (a file that cannot be read fails).
-void ForEachQuestionRecord(const FileInfo& index, const std::function<bool(const QuestionIndexRecord&)>& visit);
+// routines running under a trap (a file that cannot be read fails, a damaged one after it is said).
+void ForEachQuestionRecord(const FileInfo& index, IndexRead how, const std::function<bool(const QuestionIndexRecord&)>& visit);
 
 // Appends the numbers of the questions in use, in record order, as plain decimal texts;
 // first = the first of them (0 when none). 1 after "Questions Not Found" when the index lists

@@ -5,6 +5,7 @@
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "platform/recordfile.h"
+#include "platform/saidonce.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
 #include "suite/selection.h"
@@ -66,7 +67,7 @@ int16_t LoadMenuCaptions(const FileInfo& menus, QuestionBankGrid& grid) {
 int16_t CountQuestions(const FileInfo& index, int16_t& count) {
     count = 0;
     return Trapped("sqd:01", trap::silent(), [&]() -> int16_t {
-        ForEachQuestionRecord(index, [&](const QuestionIndexRecord& q) {
+        ForEachQuestionRecord(index, IndexRead::Listing, [&](const QuestionIndexRecord& q) {
             if (q.InUse == 1) ++count;
             return true;
         });
@@ -77,7 +78,7 @@ int16_t CountQuestions(const FileInfo& index, int16_t& count) {
 int16_t CountImpQuestions(const FileInfo& index, int16_t& count, int16_t flag) {
     count = 0;
     return Trapped("sqd:01", trap::silent(), [&]() -> int16_t {
-        ForEachQuestionRecord(index, [&](const QuestionIndexRecord& q) {
+        ForEachQuestionRecord(index, IndexRead::Listing, [&](const QuestionIndexRecord& q) {
             if (flag == 1 && q.InUse == 1 && q.ImpMark == QLatin1String("1")) ++count;
             return true;
         });
@@ -89,7 +90,7 @@ int16_t FindFirstQuestion(const FileInfo& index, int32_t& record, int16_t flag) 
     record = 0;
     return Trapped("sqd:01", trap::silent(), [&]() -> int16_t {
         int32_t n = 0;
-        ForEachQuestionRecord(index, [&](const QuestionIndexRecord& q) {
+        ForEachQuestionRecord(index, IndexRead::Listing, [&](const QuestionIndexRecord& q) {
             ++n;
             if (flag != 1 || q.InUse != 1 || Val(q.ImpMark) != 1) return true;
             record = n;
@@ -112,6 +113,8 @@ void ClearQuestionBank(QuestionBankGrid& grid) {
 }
 
 int16_t FillQuestionBank(const BankChoice& choice, QuestionBankGrid& grid) {
+    // Each damage or count to offer is said once for the whole bank, however many counts read it.
+    const SaidOnce filling;
     return Trapped("sqd:04", trap::silent(), [&]() -> int16_t {
         ClearQuestionBank(grid);
         FileInfo menus;
@@ -121,23 +124,27 @@ int16_t FillQuestionBank(const BankChoice& choice, QuestionBankGrid& grid) {
             SelectionRecord s = lessonChoice(choice, i);
             // A row's sets add up; a row none of whose sets could be counted stays empty.
             std::array<int, kBankRows + 1> sums{};
-            std::array<bool, kBankRows + 1> counted{};
+            std::array<bool, kBankRows + 1> counted{}, uncounted{};
             for (const QString& entry : workListOf(s)) {
                 s.Menu = entry;
                 FileInfo index;
                 if (OpenQuestionIndex(s, index) != 0) continue;
+                const int row = roundToInt32(Val(rightStr(entry, 3)));
+                if (row < 1 || row > kBankRows) continue;
                 int16_t count = 0;
                 const int16_t r = choice.Imp == 1 ? CountImpQuestions(index, count, choice.Imp)
                                                   : CountQuestions(index, count);
-                if (r != 0) continue;
-                const int row = roundToInt32(Val(rightStr(entry, 3)));
-                if (row < 1 || row > kBankRows) continue;
-                sums[size_t(row)] += count;
+                // An index that could not be counted (damaged, said) marks its cell: a count
+                // of the other sets, or an empty cell, would show the totals short unsaid.
+                if (r != 0) uncounted[size_t(row)] = true;
+                else sums[size_t(row)] += count;
                 counted[size_t(row)] = true;
             }
-            for (int row = 1; row <= kBankRows; ++row)
-                if (counted[size_t(row)])
+            for (int row = 1; row <= kBankRows; ++row) {
+                if (uncounted[size_t(row)]) grid.setCell(int(i + 1), row, QString::fromLatin1(kBankCellNotCounted));
+                else if (counted[size_t(row)])
                     SetQuestionCount(int16_t(qMin(sums[size_t(row)], 32767)), int16_t(i + 1), int16_t(row), grid);
+            }
         }
         return 0;
     });

@@ -30,11 +30,18 @@ struct BankChoice {
     int16_t Imp = 0;
 };
 
+// What a menu's cell shows when one of its sets' question index could not be counted (its damage
+// said as the bank is filled): never a count short of it, or an empty cell. Short enough for the
+// cell; the window names it in full.
+inline constexpr const char* kBankCellNotCounted = "Dmg";
+
 // Empties the cells, then writes the row captions from the first lesson's menu list and, for
 // each of the first 25 lessons and each menu row, the sum over the row's sets of the questions
-// in use (important ones with Imp 1). Lessons or menus without files are passed over.
+// in use (important ones with Imp 1). Lessons or menus without files are passed over. A damaged
+// index is said, and a question past its count offered to be counted, once for the whole bank
+// each time it is filled.
 int16_t FillQuestionBank(const BankChoice& choice, QuestionBankGrid& grid);
-// Column totals of the numeric cells into row 0 and the grand total.
+// Column totals of the numeric cells into row 0 and the grand total: a cell not counted adds nothing.
 int16_t SumQuestionBank(QuestionBankGrid& grid);
 // Empties every cell and the grand total.
 void ClearQuestionBank(QuestionBankGrid& grid);

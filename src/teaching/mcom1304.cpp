@@ -17,6 +17,7 @@
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/questionindex.h"
 #include "suite/suiterecords.h"
 
 #include <optional>
@@ -135,7 +136,8 @@ int16_t LoadPageCombo(FileList& opened, const FileAidTable& aid, SelectionRecord
         RecordFile f;
         QByteArray b;
         if (!f.open(trimBlanks(index->FullPath), aid.recordLength(9), RecordFile::NoCreate)) fail(f.error());
-        const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+        // A question past its count is offered to be counted, as E-BOOKS offers it.
+        const HeaderRead head = OfferQuestionCount(f, readHeader(f, kQuestionIndexHeader));
         if (!head.ok()) fail(head.damage());  // a damaged index lists no question
         for (int64_t q = 1; q <= head.header()->count(); ++q) {
             if (!f.read(q, b)) fail(f.error());

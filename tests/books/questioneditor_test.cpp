@@ -529,6 +529,66 @@ TEST_F(QuestionEditorTest, ADamagedQuestionIndexIsSaidWhenTheMenuIsChosenAndNoth
     }
 }
 
+// A question past the index's count (its add cut off after its record, or the count set back)
+// is said as the menu is chosen, naming the index and the question: No lists the questions
+// counted and writes nothing; Yes counts it, and it is listed.
+TEST_F(QuestionEditorTest, AQuestionPastTheIndexCountIsOfferedWhenTheMenuIsChosen) {
+    choose(b->cmbmenu, blanks());
+    for (const char* q : {"one", "two", "three"}) addQuestion(q, "a");
+    const QByteArray sound = fileBytes(indexPath());
+    QByteArray below = sound;
+    putI16(below, QuestionIndexRecord::oCount, 2);
+    const QString pictures = item(1, "Pictures", 50);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        writeFile(indexPath(), below);
+        pick(b->cmbmenu, pictures);
+        dialogs->asked.clear();
+        dialogs->answer(yes ? vbYes : vbNo);
+        pick(b->cmbmenu, blanks());
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(indexPath() + " holds question 3 past its count (its header says 2)"))
+            << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(itemsOf(b->cmbpno), yes ? (QStringList{"1", "2", "3", "New"}) : (QStringList{"1", "2", "New"}));
+        EXPECT_EQ(fileBytes(indexPath()), yes ? sound : below);
+        EXPECT_EQ(b->txt3[1]->toPlainText(), "one");
+    }
+}
+
+// New under a menu whose index is damaged gives no number: nothing of the question shown
+// before, of another menu, stays in the editor to be taken for this menu's new question.
+TEST_F(QuestionEditorTest, NewUnderADamagedIndexLeavesNothingOfTheQuestionShownBefore) {
+    FakeRows rows;
+    rows.captions[7] = "Comprehension";
+    ASSERT_EQ(AddMenu(*context, 7, 0, path(), rows), 0);
+    pick(b->cmbuno, lesson1());  // the lesson's menus listed again, row 7 among them
+    const QString other = item(1, "Comprehension", 7);
+    pick(b->cmbmenu, other);
+    addQuestion("What is the story about?", "a river");
+    const QString otherIndex = lessonSet() + "\\01mnu07\\01mnu07.dat";
+    QByteArray damaged = fileBytes(otherIndex);
+    putI16(damaged, QuestionIndexRecord::oCount, 0);
+    writeFile(otherIndex, damaged);
+    pick(b->cmbmenu, blanks());
+    addQuestion("one", "the first answer");
+    ASSERT_EQ(b->txt3[1]->toPlainText(), "one");
+    ASSERT_EQ(b->txt3[0]->toPlainText(), "1. Blanks");
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);  // its count mend
+    pick(b->cmbmenu, other);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("Damaged: " + otherIndex)) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"New"});
+    for (QPlainTextEdit* box : {b->txt3[0], b->txt3[1], b->txt3[2]}) EXPECT_EQ(box->toPlainText(), "") << box->objectName().toStdString();
+    for (QLineEdit* box : {b->txt1[1], b->txt1[2]}) EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(fileBytes(otherIndex), damaged);
+    // Nothing was typed: leaving the menu asks nothing.
+    dialogs->asked.clear();
+    pick(b->cmbmenu, blanks());
+    EXPECT_EQ(dialogs->messages(), QStringList()) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "one");
+}
+
 // A question's text file zeroed, cut or of garbage is said when the question is chosen, naming
 // the file; its texts are not shown as a question ("Q.0", a question cut mid-text).
 TEST_F(QuestionEditorTest, ADamagedQuestionTextFileIsSaidWhenTheQuestionIsChosen) {

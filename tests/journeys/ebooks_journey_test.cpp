@@ -604,6 +604,36 @@ TEST_F(ListsAgainJourney, AClassTheOtherCopyTookOutOfUseLeavesTheBoxesBelowEmpty
     EXPECT_EQ(dialogs->messages(), QStringList());
 }
 
+// A question past its index's count (another copy's add cut off after its record went in)
+// met as the user comes back to E-BOOKS is told in the pop-up, and nothing is asked while the
+// boxes are listed again; choosing the menu then offers to count it, and Yes lists it.
+TEST_F(ListsAgainJourney, AQuestionPastTheCountMetOnComingBackIsToldAndOfferedWhenTheMenuIsChosen) {
+    QWidget* books = openBlanksWithTwoQuestions();
+    ASSERT_NE(books, nullptr);
+    const QByteArray sound = fileBytes(index());
+    QByteArray cut = sound;
+    putI16(cut, QuestionIndexRecord::oCount, 1);
+    writeFile(index(), cut);
+    dialogs->asked.clear();
+    popup->shown.clear();
+
+    books = comeBackTo(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    const QString past = index() + QStringLiteral(" holds question 2 past its count (its header says 1)");
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    ASSERT_FALSE(popup->shown.isEmpty());
+    EXPECT_TRUE(popup->shown.first().startsWith(past)) << popup->shown.first().toStdString();
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{"1", "New"}));
+    EXPECT_EQ(fileBytes(index()), cut);
+
+    willAnswer(QStringLiteral("Yes"));
+    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().first().startsWith(past)) << dialogs->messages().first().toStdString();
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{"1", "2", "New"}));
+    EXPECT_EQ(fileBytes(index()), sound);
+}
+
 // A question typed and not saved holds the boxes as they are, and the typing stays; once it is
 // saved, the next return lists what the other copy changed.
 TEST_F(ListsAgainJourney, UnsavedTypingHoldsTheBoxesUntilSaved) {

@@ -135,20 +135,23 @@ protected:
     }
 
     // Generate's one message and the MissedQs box name question `number` of the sample menu by
-    // its lesson, said once (the sample lesson is named "Lesson 4"), and its menu.
-    void expectMissedSaid(QWidget* papers, int number) {
+    // its lesson, said once (the sample lesson is named "Lesson 4"), and its menu; a question
+    // whose text file `damaged` is damaged, with that file and its damage.
+    void expectMissedSaid(QWidget* papers, int number, const QString& damaged = {}) {
         const QString lessonNo = QString::number(sample.les.trimmed().section(u' ', -1).toInt());
         ASSERT_EQ(shown(sample.les).section(QStringLiteral(". "), 1), QStringLiteral("Lesson ") + lessonNo);
-        const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(" / Menu: ") +
-                              shown(sample.menu).section(QStringLiteral(". "), 1) + QStringLiteral(" / Q.No:%1").arg(number);
+        QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(" / Menu: ") +
+                        shown(sample.menu).section(QStringLiteral(". "), 1) + QStringLiteral(" / Q.No:%1").arg(number);
         ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'\n').toStdString();
         const QString said = dialogs->messages()[0];
-        EXPECT_TRUE(said.startsWith(QStringLiteral("1 question could not be found and is left out of the paper:\n"))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral(": ") + where + u'\n')) << said.toStdString() << " / " << where.toStdString();
+        const QString why = damaged.isEmpty() ? QStringLiteral("could not be found") : QStringLiteral("could not be read");
+        EXPECT_TRUE(said.startsWith(QStringLiteral("1 question %1 and is left out of the paper:\n").arg(why))) << said.toStdString();
+        where += damaged.isEmpty() ? QStringLiteral("\n") : QStringLiteral(" (Damaged: ") + damaged;
+        EXPECT_TRUE(said.contains(QStringLiteral(": ") + where)) << said.toStdString() << " / " << where.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("Lesson %1: Lesson %1").arg(lessonNo))) << said.toStdString();
         bringToFront(QStringLiteral("EXAM PAPER MENU"));
         menu(QStringLiteral("&MissedQs"));
-        EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(u'\n' + where))
+        EXPECT_TRUE((readText(papers, QStringLiteral("Missed Questions")) + u'\n').contains(u'\n' + where))
             << readText(papers, QStringLiteral("Missed Questions")).toStdString();
     }
 
@@ -351,7 +354,8 @@ TEST_F(PaperMenuJourney, AMovedColumnReachesThePaperAndACutTextIsSaidNotPrinted)
     // In the section of the column's new place.
     ASSERT_FALSE(dialogs->messages().isEmpty());
     EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("paper:\n3. "))) << dialogs->messages()[0].toStdString();
-    expectMissedSaid(papers, 2);
+    // Named with its file and its damage, as PREPARATION says it.
+    expectMissedSaid(papers, 2, QuestionTextPath(sample.questionIndex, 2));
 }
 
 // Cells hold more than they show at 1024 x 768: a cut text ends in an ellipsis, and its whole

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -207,4 +208,95 @@ TEST_F(PreparationJourney, ByKeysTheVerdictIsHeardWhereTheKeysAreAndNextLeavesTh
         EXPECT_EQ(readText(prep, QStringLiteral("Messages")), QString::fromLatin1(a.verdict));
     }
     EXPECT_EQ(readText(prep, QStringLiteral("Question")), QStringLiteral("Q.2:What do roots take in?"));
+}
+
+namespace {
+// The bank's count box of the sample lesson's menu, as a screen reader names it.
+QString sampleCell(const SampleClass& sample) {
+    QString menu = plat::trimBlanks(sample.menu);
+    menu.chop(2);
+    return QStringLiteral("Lesson 4, ") + plat::trimBlanks(menu);
+}
+QStringList saidSince(const QStringList& messages, qsizetype from) { return messages.mid(from); }
+} // namespace
+
+// A question past its index's count (its add cut off after its record, or the count set back):
+// PREPARATION says so once as the lesson is chosen and lists what is counted after a No; the
+// QUESTION BANK says it each time it counts, and a Yes there counts the question.
+TEST_F(PreparationJourney, AQuestionPastItsCountIsOfferedWhereItsMenuIsListedAndCounted) {
+    const QString index = plat::trimBlanks(sample.questionIndex.FullPath);
+    QByteArray bytes = fileBytes(index);
+    const QByteArray sound = bytes;
+    bytes[82] = 1;  // two questions held, one counted
+    bytes[83] = 0;
+    writeFile(index, bytes);
+    QWidget* prep = openPreparation();
+    ASSERT_NE(prep, nullptr);
+    const QString said = index + QStringLiteral(" holds question 2 past its count (its header says 1)");
+
+    qsizetype from = dialogs->messages().size();
+    willAnswer(QStringLiteral("No"));
+    choose(QStringLiteral("From Lesson"), sample.les.left(sample.les.indexOf(QStringLiteral("  "))));
+    QStringList boxes = saidSince(dialogs->messages(), from);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(said)) << boxes[0].toStdString();
+    EXPECT_EQ(entries(QStringLiteral("Question Numbers")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(fileBytes(index), bytes);
+
+    for (const char* answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        from = dialogs->messages().size();
+        willAnswer(QString::fromLatin1(answer));
+        bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+        menu(QStringLiteral("&Menu|&QuestionBank"));
+        boxes = saidSince(dialogs->messages(), from);
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(said)) << boxes[0].toStdString();
+        QWidget* bank = waitForWindow(QStringLiteral("QUESTION BANK"));
+        ASSERT_NE(bank, nullptr);
+        const bool yes = QLatin1String(answer) == QLatin1String("Yes");
+        EXPECT_EQ(readText(bank, sampleCell(sample)), yes ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(fileBytes(index), yes ? sound : bytes);
+    }
+}
+
+// A damaged question index (a count below its questions) is never a menu of fewer questions:
+// each time the QUESTION BANK counts, the damage is said, and its cell says so ("Dmg", and in full
+// where a screen reader or the pointer asks), its lesson's total adding up the cells counted.
+TEST_F(PreparationJourney, ADamagedIndexIsSaidEachTimeTheBankCountsAndItsCellSaysSo) {
+    const QString index = plat::trimBlanks(sample.questionIndex.FullPath);
+    StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Plants"), QStringLiteral("One?"), QStringLiteral("one")},
+                                                {QStringLiteral("Plants"), QStringLiteral("Two?"), QStringLiteral("two")},
+                                                {QStringLiteral("Plants"), QStringLiteral("Three?"), QStringLiteral("three")}});
+    QByteArray bytes = fileBytes(index);
+    bytes[82] = 1;  // three questions held, one counted: nothing is ever taken out of an index
+    bytes[83] = 0;
+    writeFile(index, bytes);
+    ASSERT_NE(openPreparation(), nullptr);
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        const qsizetype from = dialogs->messages().size();
+        bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+        menu(QStringLiteral("&Menu|&QuestionBank"));
+        const QStringList boxes = saidSince(dialogs->messages(), from);
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_EQ(boxes[0], QStringLiteral("Damaged: ") + index + QStringLiteral(" holds 3 records, its header says 1, and nothing is ever taken out of it"));
+        QWidget* bank = waitForWindow(QStringLiteral("QUESTION BANK"));
+        ASSERT_NE(bank, nullptr);
+        EXPECT_EQ(readText(bank, sampleCell(sample)), QStringLiteral("Dmg"));
+        // What a screen reader hears of that cell besides its name and value.
+        int marked = 0;
+        for (QLineEdit* cell : bank->findChildren<QLineEdit*>()) {
+            if (!cell->isVisible() || cell->accessibleName() != sampleCell(sample) || cell->text() != QStringLiteral("Dmg")) continue;
+            ++marked;
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(cell);
+            ASSERT_NE(heard, nullptr);
+            EXPECT_TRUE(heard->text(QAccessible::Description).startsWith(QStringLiteral("Damaged")))
+                << heard->text(QAccessible::Description).toStdString();
+        }
+        EXPECT_EQ(marked, 1);
+        EXPECT_EQ(readText(bank, QStringLiteral("Lesson 4, Totals")), QStringLiteral("0"));
+        EXPECT_EQ(fileBytes(index), bytes);
+        closeWindow(QStringLiteral("QUESTION BANK"));
+    }
 }

@@ -67,13 +67,16 @@ TEST_F(ListSetsTest, TheLiveCountBoundsTheFurtherSets) {
     EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: ") + kList));
     dialogs->asked.clear();
 
-    // A count of 53 hides record 54.
+    // A count of 53 hides record 54: said, naming it, with the offer to count it (answered No).
     writeFile(kList, listFile<ListRecord>(54, 53, {{7, 7, 1, 1, 3, nullptr}, {53, 7, 2, 1, 3, "Row 7"}, {54, 7, 3, 1, 3, "Row 7"}}));
     items.clear();
     ItemsInUse(kList, ListLayout::List, 1, items);
     EXPECT_EQ(items, (QStringList{QStringLiteral("1. Row 7 7"), QStringLiteral("2. Row 7 7")}));
-
-    EXPECT_TRUE(dialogs->messages().isEmpty());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith(
+        QStringLiteral("%1 holds an entry past its count: record 54, \"Row 7\", is not counted (its header says 53)").arg(kList)))
+        << dialogs->messages().first().toStdString();
+    dialogs->asked.clear();
 
     // A count of 0 over records held is a header lost, not an empty list: said, naming the file,
     // and the names the records hold are listed (an empty list would hide every class).

@@ -134,34 +134,77 @@ TEST_F(GenerationTest, AFreeColumnBetweenUsedOnesIsPassedOver) {
                                       "(2) Name a verb.", "", SEP}));
 }
 
-// A question text that cannot be read whole is missed, named as a missing one is; nothing of
-// it reaches either paper.
-TEST_F(GenerationTest, AQuestionTextThatIsNotWholeIsMissedLikeAMissingOne) {
+// A question text that cannot be read whole, or is another question's, is missed naming the
+// file and what is wrong with it, as PREPARATION says it; nothing of it reaches either paper.
+TEST_F(GenerationTest, AQuestionTextThatIsNotWholeIsMissedNamingTheFileAndItsDamage) {
+    QString textFile = indexPath;
+    textFile.chop(4);
+    const QString seven = textFile + QStringLiteral("_007.dat"), three = textFile + QStringLiteral("_003.dat");
     struct Damage {
         const char* what;
         std::function<QByteArray(QByteArray)> cut;
+        QString said;
     } damages[] = {
-        {"file shorter than its index says", [](QByteArray b) { return b.left(b.size() / 2); }},
-        {"one byte short", [](QByteArray b) { return b.left(b.size() - 1); }},
-        {"empty file", [](QByteArray) { return QByteArray(); }},
-        {"a text's length running past the record", [](QByteArray b) { b[4 + 2 + 5] = char(0x7f); return b; }},
+        {"file shorter than its index says", [](QByteArray b) { return b.left(b.size() / 2); }, seven + " holds "},
+        {"one byte short", [](QByteArray b) { return b.left(b.size() - 1); }, seven + " holds "},
+        {"empty file", [](QByteArray) { return QByteArray(); }, seven + " holds 0 bytes"},
+        {"a text's length running past the record", [](QByteArray b) { b[4 + 2 + 5] = char(0x7f); return b; },
+         "the texts of " + seven + " do not end at its end mark"},
+        {"another question's", [&](QByteArray) { return fileBytes(three); }, seven},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
         write(threeAndSeven);
-        QString textFile = indexPath;
-        textFile.chop(4);
-        textFile += QStringLiteral("_007.dat");
-        writeFile(textFile, d.cut(fileBytes(textFile)));
+        writeFile(seven, d.cut(fileBytes(seven)));
         grid.setChecked(PaperGrid::chksno(0), true);
         place(1, QStringLiteral("3,7"));
         const QString text = generate();
         EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
         EXPECT_EQ(answerPaper(), lines({SEP, "I. Grammar", SEP, asked(1), "Name three nouns.", answered(1), "cat, dog, tree", "", SEP}));
         ASSERT_EQ(missed.size(), 1);
-        EXPECT_EQ(missed[0].cause, MissedQuestion::Cause::NotFound);
-        EXPECT_TRUE(text.endsWith(QStringLiteral("Lesson 1 / ") + missed[0].menu + QStringLiteral(" / Q.No:7") + NL)) << text.toStdString();
-        EXPECT_TRUE(MissedQuestionsMessage(missed).startsWith(QStringLiteral("1 question could not be found and is left out of the paper:")));
+        EXPECT_EQ(missed[0].cause, MissedQuestion::Cause::Damaged);
+        EXPECT_TRUE(missed[0].damage.startsWith(QStringLiteral("Damaged: ")) && missed[0].damage.contains(d.said))
+            << missed[0].damage.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Lesson 1 / ") + missed[0].menu + QStringLiteral(" / Q.No:7 (") + missed[0].damage +
+                                  QStringLiteral(")") + NL))
+            << text.toStdString();
+        const QString said = MissedQuestionsMessage(missed);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("1 question could not be read and is left out of the paper:\n"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(missed[0].damage)) << said.toStdString();
+    }
+    // Each cause of a long list is said and counted for what it is.
+    QList<MissedQuestion> many;
+    for (int16_t n = 1; n <= 12; ++n)
+        many << MissedQuestion{QStringLiteral("1. Grammar"), QStringLiteral("Lesson 1"), QStringLiteral("Menu: Nouns"), n,
+                               n <= 2 ? MissedQuestion::Cause::Damaged : n <= 9 ? MissedQuestion::Cause::NotFound : MissedQuestion::Cause::NoRoom,
+                               n <= 2 ? QStringLiteral("Damaged: X") : QString()};
+    EXPECT_EQ(MissedQuestionsMessage(many).split(u'\n').first(),
+              QStringLiteral("12 questions could not be found, could not be read or did not fit and are left out of the paper "
+                             "(7 not found, 2 damaged, 3 without room):"));
+    EXPECT_EQ(MissedQuestionsMessage(many).split(u'\n')[1], QStringLiteral("1. Grammar: Lesson 1 / Menu: Nouns / Q.No:1 (Damaged: X)"));
+}
+
+// A damaged question index puts none of its questions on the papers: its damage is said once
+// for the whole paper, however many of them are placed, and again by the next generation; each
+// question is missed with that damage.
+TEST_F(GenerationTest, ADamagedIndexIsSaidOnceForEachPaperAndNamedWithEachQuestionMissed) {
+    write(threeAndSeven);
+    QByteArray index = fileBytes(indexPath);
+    index[QuestionIndexRecord::oCount] = char(0x7f);  // a count past the questions held
+    writeFile(indexPath, index);
+    place(1, QStringLiteral("3,7"));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        dialogs->asked.clear();
+        generate();
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        const QString damage = dialogs->messages()[0];
+        EXPECT_TRUE(damage.startsWith(QStringLiteral("Damaged: ") + plat::trimBlanks(indexPath))) << damage.toStdString();
+        ASSERT_EQ(missed.size(), 2);
+        for (const MissedQuestion& m : missed) {
+            EXPECT_EQ(m.cause, MissedQuestion::Cause::Damaged);
+            EXPECT_EQ(m.damage, damage);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // with important questions.
 #include "qbanksupport.h"
 
+#include "platform/recordfile.h"
 #include "qbank/m1203qab.h"
 #include "qbank/qbankcounts.h"
 
@@ -94,6 +95,30 @@ TEST_F(BankTest, CountingStopsAtTheIndexCountAndSkipsDeletedQuestions) {
     EXPECT_FALSE(QFile::exists(host(missing.FullPath)));
     EXPECT_EQ(SetQuestionCount(4, 26, 1, grid), 1);
     EXPECT_EQ(SetQuestionCount(4, 0, 1, grid), 1);
+}
+
+// An index whose count fell below its questions is damage, never a menu of fewer questions:
+// each filling of the bank says it, once though several counts may read it, and its cell says
+// so, the totals adding up the cells counted.
+TEST_F(BankTest, ADamagedIndexIsSaidEachTimeTheBankIsFilledAndItsCellMarked) {
+    const FileInfo index = questionIndex(lesson1(), menu1);
+    const QString path = index.FullPath.trimmed();
+    QByteArray below = fileBytes(path);
+    plat::putI16(below, QuestionIndexRecord::oCount, 5);  // ten held
+    writeFile(path, below);
+    const QString damage = "Damaged: " + path + " holds 10 records, its header says 5, and nothing is ever taken out of it";
+    for (const int16_t imp : {0, 0, 1}) {
+        SCOPED_TRACE(imp);
+        dialogs->asked.clear();
+        ASSERT_EQ(FillQuestionBank(choice(imp), grid), 0);
+        ASSERT_EQ(SumQuestionBank(grid), 0);
+        EXPECT_EQ(dialogs->messages(), QStringList{damage});
+        EXPECT_EQ(grid.cells[1][1], QString::fromLatin1(kBankCellNotCounted));
+        EXPECT_EQ(grid.cells[1][0], "0");
+        EXPECT_EQ(grid.cells[2][3], imp == 1 ? "1" : "5");
+        EXPECT_EQ(grid.total, imp == 1 ? "1" : "5");
+        EXPECT_EQ(fileBytes(path), below);
+    }
 }
 
 TEST_F(BankTest, TheImportantSearchGoesOnToTheFirstLessonThatHasSome) {

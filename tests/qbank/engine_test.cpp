@@ -3,6 +3,7 @@
 #include "qbanksupport.h"
 
 #include "lists/listrecords.h"
+#include "platform/saidonce.h"
 #include "platform/vbtext.h"
 #include "qbank/m1203qab.h"
 #include "qbank/qbankcounts.h"
@@ -131,10 +132,17 @@ TEST_F(EngineTest, ADamagedTextOrIndexIsSaidByNameNeverTakenForNoQuestion) {
     writeFile(index.FullPath, held);
     dialogs->asked.clear();
     int16_t count = -1;
-    CountQuestions(index, count);
-    CountImpQuestions(index, count, 1);
-    EXPECT_EQ(dialogs->messages(),
-              QStringList{QStringLiteral("Damaged: %1 does not hold its own number in record 1").arg(index.FullPath.trimmed())});
+    const QString said = QStringLiteral("Damaged: %1 does not hold its own number in record 1").arg(index.FullPath.trimmed());
+    {
+        // The counts of one filling of the bank say it once...
+        const plat::SaidOnce filling;
+        EXPECT_EQ(CountQuestions(index, count), 1);
+        EXPECT_EQ(CountImpQuestions(index, count, 1), 1);
+    }
+    EXPECT_EQ(dialogs->messages(), QStringList{said});
+    // ... and the next filling says it again: never a menu counted short unsaid.
+    EXPECT_EQ(CountQuestions(index, count), 1);
+    EXPECT_EQ(dialogs->messages(), (QStringList{said, said}));
     EXPECT_EQ(fileBytes(index.FullPath), held);
 }
 

@@ -53,6 +53,7 @@
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
 #include "suite/mcodes.h"
+#include "platform/saidonce.h"
 #include "suite/mcomdba.h"
 #include "suite/mediaindex.h"
 #include "suite/minstall.h"
@@ -794,7 +795,7 @@ std::vector<Reader> HeaderDamageTable::readers() {
     // Question indexes: E-BOOKS' menu, question and save, the papers, the bank, the time table.
     const QString index = QuestionIndexPath(menu)->FullPath.trimmed();
     FileInfo indexFile = *QuestionIndexPath(menu);
-    out.push_back(Reader{{"openMenuIndex", "ListQuestionNos"}, HeaderKind::QuestionIndex, [this] {
+    out.push_back(Reader{{"openMenuIndex", "ListQuestionNos", "OfferQuestionCount"}, HeaderKind::QuestionIndex, [this] {
                              FakeBox numbers(false);
                              int16_t first = 0;
                              ListQuestionNos(context->fileList(), menu, numbers, first);
@@ -1555,6 +1556,168 @@ TEST_F(HeaderDamageTable, EveryListReaderReadsAroundAnotherCopysAddUnderWay) {
         EXPECT_EQ(dialogs->pendingAnswers(), 0);
     }
     EXPECT_GE(run, 10);
+}
+
+// A whole record past the count, read where the file is listed to choose from: a question past
+// its index's count, a set past its menu list's count. Every listing says the file and that
+// record with the offer to count it; No lists what is counted and writes nothing, and asks only
+// once while the same opening or filling (a plat::SaidOnce) lists the file again; Yes sets the
+// count to the records held, and the record is listed.
+TEST_F(HeaderDamageTable, ARecordPastTheCountIsSaidAndOfferedWhereTheFileIsListed) {
+    const std::vector<Row> kinds = rows();
+    const Row& questions = *std::find_if(kinds.begin(), kinds.end(), [](const Row& r) { return r.kind == HeaderKind::QuestionIndex; });
+    QFile::remove(host(questions.file));
+    const QByteArray index = questions.sound();  // questions 1 to 3
+    const FileInfo indexFile = *QuestionIndexPath(menu);
+    // Blanks in a second set, the list's record 53.
+    FakeRows captions;
+    captions.captions[6] = QStringLiteral("Blanks");
+    dialogs->answer(vbYes);
+    ASSERT_EQ(AddMenu(*context, 6, 0, path(), captions), 0);
+    const QByteArray menus = fileBytes(menuList());
+    ASSERT_EQ(menus.size(), 53 * SubjectListRecord::kLength);
+    FileInfo menuFile;
+    menuFile.FullPath = menuList();
+    menuFile.RecordLength = SubjectListRecord::kLength;
+    const QString blanks2 = item(2, QStringLiteral("Blanks"), 6);
+
+    struct Listing {
+        const char* where;
+        HeaderLayout layout;
+        QString file, said;
+        QByteArray sound;
+        QStringList counted, all;  // listed under the count set back, and once it is set
+        std::function<QStringList()> list;
+    };
+    const auto numbers = [](int last) {
+        QStringList n;
+        for (int i = 1; i <= last; ++i) n << QString::number(i);
+        return n;
+    };
+    const QString pastQuestion = questions.file + QStringLiteral(" holds question 3 past its count (its header says 2)");
+    const QString pastSet = menuList() + QStringLiteral(" holds an entry past its count: record 53, \"Blanks\", is not counted (its header says 52)");
+    const auto trimmed = [](QStringList l) {
+        for (QString& s : l) s = trimBlanks(s);
+        return l;
+    };
+    const auto menuSets = [&](const QStringList& items) {
+        // The sets of Blanks listed, by set number.
+        QStringList sets;
+        for (const QString& i : trimmed(items))
+            if (i.contains(QStringLiteral("Blanks"))) sets << i.left(i.indexOf(u'.'));
+        return sets;
+    };
+    const QStringList oneSet{QStringLiteral("1")}, twoSets{QStringLiteral("1"), QStringLiteral("2")};
+    const Listing listings[] = {
+        {"E-BOOKS' question numbers", kQuestionIndexHeader, questions.file, pastQuestion, index, numbers(2), numbers(3),
+         [this] {
+             FakeBox box(false);
+             int16_t first = 0;
+             ListQuestionNos(context->fileList(), menu, box, first);
+             return box.items();
+         }},
+        {"PREPARATION's question numbers", kQuestionIndexHeader, questions.file, pastQuestion, index, numbers(2), numbers(3),
+         [=] {
+             QStringList n;
+             int16_t first = 0;
+             LoadQuestionNos(indexFile, n, first);
+             return n;
+         }},
+        {"QUESTION BANK's count", kQuestionIndexHeader, questions.file, pastQuestion, index, {"2"}, {"3"},
+         [=] {
+             int16_t count = 0;
+             CountQuestions(indexFile, count);
+             return QStringList{QString::number(count)};
+         }},
+        {"EXAM PAPER MENU's question numbers", kQuestionIndexHeader, questions.file, pastQuestion, index, numbers(2), numbers(3),
+         [this] {
+             FakeChain chain;
+             chain.texts[PaperChainView::cmbclass1] = menu.Class;
+             chain.texts[PaperChainView::cmbsub1] = menu.Subject;
+             chain.texts[PaperChainView::cmbuno] = menu.Lesson;
+             chain.texts[PaperChainView::cmbmenu] = menu.Menu;
+             SelectionRecord s;
+             ListQuestionNumbers(context->fileList(), s, chain);
+             return chain.items.value(PaperChainView::cmbpno);
+         }},
+        {"TIME TABLE's question numbers", kQuestionIndexHeader, questions.file, pastQuestion, index, numbers(2), numbers(3),
+         [this] {
+             FakeSelectors sel;
+             sel.texts = {menu.Class, menu.Subject, menu.Lesson, menu.Menu, {}};
+             SelectionRecord s;
+             QStringList n;
+             LoadPageCombo(context->fileList(), context->fileAidTable(), s, sel, [&](const QString& q) { n << q; });
+             return n;
+         }},
+        {"E-BOOKS' menus", kCountedListHeader, menuList(), pastSet, menus, oneSet, twoSets,
+         [=, this] {
+             FakeBox box(false);
+             FillMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), box);
+             return menuSets(box.items());
+         }},
+        {"PREPARATION's menus", kCountedListHeader, menuList(), pastSet, menus, oneSet, twoSets,
+         [=] {
+             QStringList items;
+             ListLessonMenus(menuFile, -1, QString(), items);
+             return menuSets(items);
+         }},
+        {"QUESTION BANK's menus", kCountedListHeader, menuList(), pastSet, menus, oneSet, twoSets,
+         [=] {
+             QStringList work;
+             LoadMenuWorkList(menuFile, work);
+             return menuSets(work);
+         }},
+        {"EXAM PAPER MENU's menus", kCountedListHeader, menuList(), pastSet, menus, oneSet, twoSets,
+         [=, this] {
+             FakeChain chain;
+             ListMenus(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), chain);
+             return menuSets(chain.items.value(PaperChainView::cmbmenu));
+         }},
+        {"TIME TABLE's menus", kCountedListHeader, menuList(), pastSet, menus, oneSet, twoSets,
+         [=, this] {
+             QStringList items;
+             LoadMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(),
+                           [&](const QString& i) { items << i; });
+             return menuSets(items);
+         }},
+    };
+    for (const Listing& l : listings) {
+        SCOPED_TRACE(l.where);
+        QByteArray below = l.sound;
+        const int64_t held = heldOf(below, l.layout);
+        putCount(below, l.layout, held - 1);
+        const auto asked = [&](qsizetype from) {
+            const QStringList boxes = boxesSince(from);
+            return QStringLiteral("%1 box(es): ").arg(boxes.size()) + boxes.join(u'|');
+        };
+        // No: what is counted is listed, and nothing is written.
+        writeFile(l.file, below);
+        qsizetype from = dialogs->messages().size();
+        dialogs->answer(vbNo);
+        EXPECT_EQ(l.list(), l.counted);
+        const QStringList boxes = boxesSince(from);
+        ASSERT_EQ(boxes.size(), 1) << asked(from).toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(l.said)) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("Set its count to %1 now?").arg(held))) << boxes[0].toStdString();
+        EXPECT_EQ(fileBytes(l.file), below);
+        // Listed again in one opening: asked once.
+        from = dialogs->messages().size();
+        dialogs->answer(vbNo);
+        {
+            const SaidOnce opening;
+            EXPECT_EQ(l.list(), l.counted);
+            EXPECT_EQ(l.list(), l.counted);
+        }
+        EXPECT_EQ(boxesSince(from).size(), 1) << asked(from).toStdString();
+        // Yes: counted, and listed.
+        from = dialogs->messages().size();
+        dialogs->answer(vbYes);
+        EXPECT_EQ(l.list(), l.all);
+        EXPECT_EQ(boxesSince(from).size(), 1) << asked(from).toStdString();
+        EXPECT_EQ(fileBytes(l.file), l.sound);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        writeFile(l.file, l.sound);
+    }
 }
 
 } // namespace headerdamage
