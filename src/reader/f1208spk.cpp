@@ -429,7 +429,8 @@ void InstallReader(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
         if (a != AppContext::Application::Reader) return;
         if (ctx.requestedByTimer()) presentByTimer(ctx);
-        // Put up as the keepers of the class's window know it: a notice, or no longer one.
+        // Put up through the keeper of the class's window: a notice shown in it is known as one,
+        // and a notice's READER another opener takes is a notice no more.
         else plat::presentInFront(Forms::get<f1208spk>(ctx), nullptr);
     });
     ReaderModel& model = ctx.reader();
