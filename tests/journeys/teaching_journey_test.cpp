@@ -613,7 +613,10 @@ TEST_F(TeachingJourney, APeriodTakenUpAfterAStartAgainEndsAtItsScheduledEnd) {
     reader = waitForWindow(QStringLiteral("READER"));
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(readText(reader, QStringLiteral("Text")).trimmed(), QStringLiteral("Q.2 : What is a noun?"));
-    EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("2"));
+    // Its own two minutes (the READER's step due at the same moment may have gone by already).
+    const double left = readText(reader, QStringLiteral("Period minutes")).toDouble();
+    EXPECT_GE(left, 1.666);
+    EXPECT_LE(left, 2);
 }
 
 // A media period whose lesson folder of its kind is gone: TAVRIN and the error report name the
@@ -666,7 +669,9 @@ TEST_F(LeavingTavrinJourney, LeavingTavrinWithYesWhileAPeriodIsUpEndsThePeriodTo
         EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")}) << name;
         EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << name;
         EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << name;
-        if (w.then) EXPECT_TRUE(windowShowing(QLatin1String(w.then))) << name;
+        if (w.then) {
+            EXPECT_TRUE(windowShowing(QLatin1String(w.then))) << name;
+        }
         // Past the next period's time: the stopped day presents nothing.
         while (clock->t.time() < QTime(9, 31)) letTimePass(20);
         EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << name;
@@ -791,7 +796,9 @@ TEST_F(NoticeJourney, ANoticeGoesWithTavrin) {
                 ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
                 click(QStringLiteral("TIMED TEACHING"));
             }
-            if (way.stopFirst) ASSERT_NE(startDay(), nullptr);
+            if (way.stopFirst) {
+                ASSERT_NE(startDay(), nullptr);
+            }
             ASSERT_NE(putUp(n), nullptr);
             if (way.stopFirst) {
                 bringToFront(QStringLiteral("TAVRIN"));
