@@ -43,6 +43,11 @@ SaveChoice askSave(const QString& text) {
     }
 }
 
+bool askLeave(const QString& text) {
+    if (askedAlready() > 0) return true;
+    return dialogs().messageBox(text, Buttons::YesNo, workWindowTitle()) == vbYes;
+}
+
 QString changedQuestion(const QString& what, WhatIs are) {
     return what + (are == WhatIs::Many ? QStringLiteral(" were") : QStringLiteral(" was")) +
            QStringLiteral(" changed and saved on another computer (or in another window of this program) "

@@ -234,10 +234,11 @@ void f1208spk::mirror() {
     txtans->setVisible(answer);
     placeTwips(txtmat, answer ? m_layout.txtmatWithAnswer : m_layout.txtmat);
     placeAsOpenerAsks();
-    // New minutes show while no count-down runs; a running one keeps showing what is left.
+    // New minutes show while no count-down runs, and a count-down switched on then counts them;
+    // a running one keeps showing what is left.
     if (m_model.countdownMinutes() != m_seenMinutes) {
         m_seenMinutes = m_model.countdownMinutes();
-        if (!countdown.Timerorv.isActive()) cd.txtorv->setText(m_seenMinutes);
+        if (!countdown.Timerorv.isActive()) countdown.startPeriod(m_seenMinutes, false);
     }
 }
 
@@ -249,7 +250,11 @@ void f1208spk::placeAsOpenerAsks() {
         option.setAlignment(asked.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         box->document()->setDefaultTextOption(option);
     }
-    if (asked.titleUnits <= 0) return;
+    if (asked.titleUnits <= 0) {
+        // The READER's own, also after timed teaching's.
+        placeTwips(txttitle, m_layout.txttitle);
+        return;
+    }
     ScreenMetrics sm;
     GetScreenMetrics(sm);
     const double u = sm.HeightUnit;
@@ -354,10 +359,7 @@ void f1208spk::mnulib_Click() {
 
 void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(m_ctx, *this, kFormNo, index, std::nullopt); }
 
-void f1208spk::startPeriod(const QString& minutes, bool on) {
-    if (on) countdown.startPeriod(minutes, true);
-    else countdown.Timerorv.stop();
-}
+void f1208spk::startPeriod(const QString& minutes, bool on) { countdown.startPeriod(minutes, on); }
 
 bool f1208spk::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtmat && event->type() == QEvent::KeyPress) {
@@ -427,7 +429,9 @@ void InstallReader(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
         if (a != AppContext::Application::Reader) return;
         if (ctx.requestedByTimer()) presentByTimer(ctx);
-        else Forms::show<f1208spk>(ctx);
+        // Put up through the keeper of the class's window: a notice shown in it is known as one,
+        // and a notice's READER another opener takes is a notice no more.
+        else plat::presentInFront(Forms::get<f1208spk>(ctx), nullptr);
     });
     ReaderModel& model = ctx.reader();
     QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [&ctx] { Forms::get<f1208spk>(ctx)->PrepareReaderWords(); });

@@ -5,6 +5,7 @@
 #include "lists/itemtext.h"
 #include "platform/quietboxes.h"
 #include "platform/drivepaths.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -17,6 +18,7 @@
 #include "suite/mtrap.h"
 
 #include <algorithm>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -473,17 +475,25 @@ void f1304orv::mnutavrin_Click(int index) {
                 cmbclass->setEnabled(false);
             }
             break;
-        case 3:
+        case 3: {
             a->setChecked(false);
             if (!Timer1->isActive()) {
                 say(QStringLiteral("Start Tavrin"));
                 return 0;
             }
             Timer1->stop();
-            // Closed and shown again: the screen loads afresh, its picture stretched.
-            Forms::unload(this);  // deleted later: m_ctx still holds
-            Forms::show<f1304orv>(m_ctx)->imgpic->setScaledContents(true);
+            // Closed and shown again: the screen loads afresh, its picture stretched; the notices
+            // up are the new screen's.
+            m_restarting = true;
+            if (!Forms::unload(this)) {  // deleted later: m_ctx still holds
+                m_restarting = false;
+                return 0;
+            }
+            f1304orv* again = Forms::show<f1304orv>(m_ctx);
+            again->imgpic->setScaledContents(true);
+            again->m_notices = m_notices;
             break;
+        }
         default: break;
         }
         return 0;
@@ -498,10 +508,14 @@ void f1304orv::mnustime_Click(int) {
 
 void f1304orv::mnunoticeb_Click(int index) {
     // A notice is the teacher's to show and to leave: its window stands over the main window, not
-    // over this screen, so that the screen still comes to the front over it while it is up.
+    // over this screen, so that the screen still comes to the front over it while it is up. The
+    // class sees it before a period's window, and it goes with this screen.
     QMdiArea* area = Forms::mdiArea();
     QWidget* over = area && area->window()->isVisible() ? area->window() : this;
+    const plat::PuttingUpANotice notice;
     NoticeBoardClick(m_ctx, *over, index);
+    for (const QPointer<QWidget>& w : notice.shown())
+        if (w && !m_notices.contains(w)) m_notices << w;
 }
 
 void f1304orv::txt_Click(int index) {
@@ -606,7 +620,7 @@ void f1304orv::Timer1_Timer() {
             notPresented(note, none);
             return 0;
         }
-        if (FindSlotQuestion(m_ctx, *this, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }, &why) != 0) {
+        if (FindSlotQuestion(m_ctx, *this, SlotSelection(cls, s), q, s.MenuRow, t.seconds / 60.0, [&] { return note; }, &why) != 0) {
             // The class sees nothing: the screen says why, naming the file, until the teacher has read it.
             if (why.isEmpty())
                 why = quiet.said().value(saidBefore, QStringLiteral("Question No.:%1 Cannot Be Shown").arg(s.QuestionNo));
@@ -666,7 +680,7 @@ void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 // teacher is asked first while the run is on and the day is not over.
 bool f1304orv::dayMayStop() {
     if (!Timer1->isActive() || txt[6]->text() == QLatin1String(kHaveAGoodDay)) return true;
-    return askYesNo(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"));
+    return askLeave(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"));
 }
 
 // The day stops: the period's window on show goes with it, not left to run on its own.
@@ -675,20 +689,37 @@ void f1304orv::stopDay() {
     if (QWidget* period = plat::classWindow()) Forms::unload(period);
 }
 
+// Every way out comes here (Back, OpenBook, Exit, the title bar, Alt+F4, the main window's
+// close), so the day is asked about in one place.
+void f1304orv::closeEvent(QCloseEvent* e) {
+    if (!m_restarting) {
+        if (!mayLeave()) {
+            e->ignore();
+            return;
+        }
+        // The notices go too; one that keeps itself open (its typed text kept) keeps the screen
+        // and its day.
+        for (const QPointer<QWidget>& w : std::as_const(m_notices)) {
+            if (w && plat::isNotice(w) && !Forms::unload(w)) {
+                e->ignore();
+                return;
+            }
+        }
+        stopDay();
+    }
+    Timer1->stop();
+    Timercolor->stop();
+    QMainWindow::closeEvent(e);
+}
+
 void f1304orv::mnuopenbook_Click() {
-    if (!dayMayStop()) return;
-    stopDay();
+    if (!Forms::unload(this)) return;  // deleted later: m_ctx still holds
     // The e-books form's Back asks for its opener, which brings this screen back.
     m_ctx.setOpener(kBooksFormNo, kFormNo);
     m_ctx.request(AppContext::Application::Books);
-    Forms::unload(this);
 }
 
-void f1304orv::mnuback_Click() {
-    if (!dayMayStop()) return;
-    stopDay();
-    Forms::unload(this);
-}
+void f1304orv::mnuback_Click() { Forms::unload(this); }
 
 void f1304orv::mnuexit_Click() {
     Trapped("com1:20", trap::message(0), [&]() -> int16_t {

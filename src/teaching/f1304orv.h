@@ -4,6 +4,7 @@
 // READER or a viewer; the notice board shows a file or a message at any time.
 #include "m1304orv.h"
 #include "teachingrun.h"
+#include "platform/leaving.h"
 #include "platform/quietboxes.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QList>
 #include <QMenu>
+#include <QPointer>
 #include <QSizeF>
 #include <QTimer>
 #include <array>
@@ -30,7 +33,7 @@ struct TeachLayout {
 };
 TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screenTwips, double comboHeight);
 
-class f1304orv : public QMainWindow {
+class f1304orv : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -90,9 +93,13 @@ public:
     const TeachingRun& run() const { return m_run; }
     // Whether the picture is stretched to its box (a run shows it at its own size).
     bool pictureStretched() const;
+    // A day with periods still to come asks before it stops: Yes leaves, No keeps the screen and
+    // its day.
+    bool mayLeave() override { return dayMayStop(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     plat::ToldOnce m_tickTold;  // what the period clock's tick had to say, said once
@@ -116,6 +123,9 @@ private:
     std::optional<FileInfo> m_dayFile;
     int m_blinkPhase = 0;
     plat::ShownRecord m_pictureShown;  // the picture's record as shown or last saved
+    // The windows the notice board put up: they go with this screen.
+    QList<QPointer<QWidget>> m_notices;
+    bool m_restarting = false;  // Stop closes the screen to show it afresh: the day is over already
 };
 
 // Shows the teaching screen when the context asks for it.

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 
 using namespace plat;
 
@@ -91,7 +92,7 @@ bool nothingAt(const QString& path) { return FileMissing(path) && notAFileReason
 
 // What can be known before the viewer is asked is checked here; the viewer shows the file only
 // once it has loaded it and otherwise answers why: the class then sees nothing, the teacher the word.
-int16_t presentMedia(AppContext& ctx, plat::Opener opener, int16_t kind, const QString& path, int16_t minutes,
+int16_t presentMedia(AppContext& ctx, plat::Opener opener, int16_t kind, const QString& path, double minutes,
                      QString* why = nullptr) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
     if (!v) return refuse(why, QStringLiteral("No Viewer For Media Kind %1( %2 )").arg(kind).arg(path));
@@ -103,7 +104,7 @@ int16_t presentMedia(AppContext& ctx, plat::Opener opener, int16_t kind, const Q
     QString cause;
     if (!openRegularFile(file, host, QIODevice::ReadOnly, &cause)) return cannotBeReadAs(cause);
     file.close();
-    if (const QString refused = ctx.requestViewerByTimer(opener, *v, path, numberText(minutes), true); !refused.isEmpty())
+    if (const QString refused = ctx.requestViewerByTimer(opener, *v, path, CountdownMinutes(minutes), true); !refused.isEmpty())
         return cannotBeReadAs(refused);
     return 0;
 }
@@ -155,6 +156,14 @@ constexpr NoticeItem kNoticeItems[] = {
     {"&Video", 52, "C:\\quenbar\\5Videos\\NoticeBoard\\", "noticeboard1.wmv"},
 };
 } // namespace
+
+QString CountdownMinutes(double minutes) {
+    const double thousandths = std::floor(minutes * 1000 + 1e-6);
+    if (std::fmod(thousandths, 1000) == 0) return numberText(int(thousandths / 1000));
+    QString text = QString::number(thousandths / 1000, 'f', 3);
+    while (text.endsWith(u'0')) text.chop(1);
+    return text;
+}
 
 QString DateTimeField(const QDateTime& t) {
     return fixedWidth(formatDate(t.date()) + u' ' + twelveHourTime(t.time()), 25);
@@ -243,7 +252,7 @@ SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s) 
 }
 
 int16_t FindSlotQuestion(AppContext& ctx, plat::Opener opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
-                         int16_t minutes, const std::function<QString()>& about, QString* why) {
+                         double minutes, const std::function<QString()>& about, QString* why) {
     MessageRecord m;
     m.MessageText = QStringLiteral("Question Index Not Found");
     return sayingTrap(m, "sqd:01", why, [&]() -> int16_t {
@@ -299,7 +308,7 @@ int16_t FindSlotQuestion(AppContext& ctx, plat::Opener opener, const SelectionRe
 }
 
 int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
-                     int16_t kind, int16_t minutes, QString* why) {
+                     int16_t kind, double minutes, QString* why) {
     MessageRecord m;
     m.MessageText = QStringLiteral("Question No.:") + numberText(q.QNo) + QStringLiteral(" Cannot Be Shown");
     return sayingTrap(m, "123123", why, [&]() -> int16_t {
@@ -339,12 +348,10 @@ int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, co
         }
         ReaderModel& r = ctx.reader();
         const QString n = numberText(t.QNo);
-        r.setLayout({12, 24, 39, false});
-        r.setTitle(rtrimBlanks(t.Heading));
-        r.setText(QStringLiteral("Q.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Question) + QStringLiteral("\r\n"));
-        r.setAnswer(QStringLiteral("A.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Answer), true);
+        r.showTimed(rtrimBlanks(t.Heading), QStringLiteral("Q.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Question) + QStringLiteral("\r\n"),
+                    {12, 24, 39, false}, QStringLiteral("A.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Answer));
         ctx.requestByTimer(AppContext::Application::Reader);
-        r.startCountdown(numberText(minutes));
+        r.startCountdown(CountdownMinutes(minutes));
         return 0;
     });
 }
@@ -355,10 +362,10 @@ int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text
                                       : QStringLiteral("Notice Board Message Cannot Be Shown");
     return sayingTrap(m, "1304:08", nullptr, [&]() -> int16_t {
         if (isMediaKind(kind)) return presentMedia(ctx, opener, kind, trimBlanks(text), minutes);
+        // The notice alone: a period's question and answer shown before it go, and so does its
+        // count-down; the notice's minutes are shown, not counted down.
         ReaderModel& r = ctx.reader();
-        r.setLayout({12, 50, 0, true});
-        r.setText(rtrimBlanks(text));
-        r.setTitle(QStringLiteral("NOTICE BOARD"));
+        r.showTimed(QStringLiteral("NOTICE BOARD"), rtrimBlanks(text), {12, 50, 0, true});
         ctx.request(AppContext::Application::Reader);
         r.setCountdownMinutes(numberText(minutes));
         return 0;

@@ -50,14 +50,18 @@ QString PeriodNamesNothing(int k, const TimeTableSlot& s, const QString& tablePa
 // for and `about` (see PeriodNote). `why`: the reason the item was not presented, naming the file
 // also where the box's text is fixed ("Question No.:7 Not Found").
 int16_t FindSlotQuestion(AppContext& ctx, plat::Opener opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
-                         int16_t minutes, const std::function<QString()>& about = {}, QString* why = nullptr);
+                         double minutes, const std::function<QString()>& about = {}, QString* why = nullptr);
 // The question in the READER with its answer and count-down, or the media file to its viewer;
 // 1 after its message when the index names no media file, the media folder or file is missing,
 // the file can't be opened, or its viewer could not load it (the viewer's cause said), the viewer
 // then showing nothing. A viewer stands over `opener` (TAVRIN), wherever the user is typing.
 // `why` as for FindSlotQuestion.
 int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
-                     int16_t kind, int16_t minutes, QString* why = nullptr);
+                     int16_t kind, double minutes, QString* why = nullptr);
+// The count-down box's text for a period of `minutes`: a whole number as it is ("25"), a part of
+// a minute (a period taken up late) to the thousandth, cut and not rounded up ("0.666" for 40
+// seconds), so that the count-down's 20-second steps end on the step the period ends.
+QString CountdownMinutes(double minutes);
 // A notice-board file (kinds 48..52) to its viewer, or a message (any other kind) to the READER
 // under "NOTICE BOARD", without count-down.
 int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text, int16_t kind, int16_t minutes);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-int minuteOfDay(const QTime& t) { return t.hour() * 60 + t.minute(); }
+int secondOfDay(const QTime& t) { return (t.hour() * 60 + t.minute()) * 60 + t.second(); }
 
 // The same period for the run: both inactive, or the same start, minutes and item. Blanks and
 // padding that a save may change are not a change.
@@ -91,7 +91,7 @@ void TeachingRun::countDown() {
     if (m_secondsLeft <= 0) m_running = false;
 }
 
-TeachingRun::Tick TeachingRun::present(int k, int minutes, bool demanded) {
+TeachingRun::Tick TeachingRun::present(int k, int seconds, bool demanded) {
     // Whatever came before it in the day's order has had its turn.
     for (int n : timeOrder()) {
         if (n == k) break;
@@ -102,12 +102,12 @@ TeachingRun::Tick TeachingRun::present(int k, int minutes, bool demanded) {
     m_lastPresented = k;
     m_lastDemanded = demanded;
     m_running = true;
-    m_secondsLeft = minutes * 60;
+    m_secondsLeft = seconds;
     countDown();
     Tick t;
     t.step = Step::Present;
     t.period = k;
-    t.minutes = minutes;
+    t.seconds = seconds;
     t.next = firstWaiting();
     t.demanded = demanded;
     return t;
@@ -149,12 +149,12 @@ TeachingRun::Tick TeachingRun::timeTick(const QTime& now, const QString& demandT
         if (!SlotIsActive(s)) return {.step = Step::Waiting};
         m_demand.reset();
         if (StartMinute(typed) != StartMinute(s.StartTime)) return {.step = Step::Waiting, .clearDemand = true};
-        Tick t = present(k, qMax<int>(s.Minutes, 0), true);
+        Tick t = present(k, qMax<int>(s.Minutes, 0) * 60, true);
         t.clearDemand = true;
         return t;
     }
 
-    const int minute = minuteOfDay(now);
+    const int second = secondOfDay(now), minute = second / 60;
     for (int k : timeOrder()) {
         if (m_states[size_t(k)] != PeriodState::Waiting) continue;
         const TimeTableSlot& s = m_day.slot(k);
@@ -165,7 +165,8 @@ TeachingRun::Tick TeachingRun::timeTick(const QTime& now, const QString& demandT
             m_states[size_t(k)] = PeriodState::PassedOver;
             continue;
         }
-        Tick t = present(k, end - minute, false);
+        // In its start minute it has its minutes; taken up later, what is left until its end.
+        Tick t = present(k, minute == start ? (end - start) * 60 : end * 60 - second, false);
         t.clearDemand = clearDemand;
         return t;
     }

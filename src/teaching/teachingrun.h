@@ -4,9 +4,11 @@
 // tick says and hands on the ticks and the teacher's choices; nothing here knows a window.
 //
 // A period owns the minutes from its start time for its duration. Due periods are presented
-// in time order (rows with the same start in row order), each for the minutes of its own that
-// are left, so that rows entered out of order lose nothing; a period whose minutes are over
-// before its turn comes is passed over.
+// in time order (rows with the same start in row order), each for the time of its own that is
+// left: taken up in its start minute it runs its minutes, taken up later (the one before ran
+// past its start, or the run began after it) it ends at its scheduled end, to the second. So
+// rows entered out of order lose nothing, and a late period never runs into the next one's
+// time; a period whose minutes are over before its turn comes is passed over.
 #include "dayrecord.h"
 
 #include <QString>
@@ -31,7 +33,7 @@ public:
     struct Tick {
         Step step = Step::Waiting;
         int period = 0;          // Present: the period
-        int minutes = 0;         // Present: its count-down
+        int seconds = 0;         // Present: its count-down (a whole number of minutes unless taken up late)
         int next = kDayOver;     // Present: the period that follows it in time order
         bool demanded = false;   // Present: the teacher demanded it
         bool clearDemand = false;  // the demand was used or names no period: empty its box
@@ -86,7 +88,7 @@ public:
     std::vector<int> timeOrder() const;
 
 private:
-    Tick present(int k, int minutes, bool demanded);
+    Tick present(int k, int seconds, bool demanded);
     Tick timeTick(const QTime& now, const QString& demandText);
     void countDown();
     int firstWaiting() const;

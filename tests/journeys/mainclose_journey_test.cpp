@@ -162,10 +162,12 @@ QStringList windowsOnScreen() {
 }
 
 // A window whose close asks, reached and worked in as a user does: the window's title, the box
-// typed into (its name), and how many windows ask when every answer is No.
+// typed into (its name), and how many windows ask when every answer is No; the question its close
+// asks (how it begins), and its answers that keep the window and that let it go.
 struct Worked {
     QString title, box;
     int asking = 1;
+    QString question = QStringLiteral("Do You Want To Save"), keep = QStringLiteral("Cancel"), leave = QStringLiteral("No");
 };
 class EveryWindowThatAsksJourney;
 struct AskingRow {
@@ -327,6 +329,15 @@ public:
         retime(1, QStringLiteral("09:00AM"));
         return Worked{QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Period 1 Time")};
     }
+    // Not typed work but a running day: its periods to come would never run.
+    Worked f1304orv() {
+        planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+        at(8, 59);
+        EXPECT_NE(startDay(), nullptr);
+        letTimePass(20);
+        return Worked{QStringLiteral("TAVRIN"), QStringLiteral("Next topic time"), 1,
+                      QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"), QStringLiteral("No"), QStringLiteral("Yes")};
+    }
 };
 
 const AskingRow kAskingWindows[] = {
@@ -342,6 +353,7 @@ const AskingRow kAskingWindows[] = {
     {"fuploadd", &EveryWindowThatAsksJourney::fuploadd},
     {"TableWindow", &EveryWindowThatAsksJourney::TableWindow},
     {"f1311orj", &EveryWindowThatAsksJourney::f1311orj},
+    {"f1304orv", &EveryWindowThatAsksJourney::f1304orv},
 };
 } // namespace
 
@@ -355,7 +367,8 @@ TEST(EveryWindowThatAsks, HasARowInTheMainWindowsCloseJourney) {
 }
 
 // Work typed in the window, then the main window's title bar: Cancel keeps the program, every
-// window that was shown and what was typed; No then ends the program with nothing written.
+// window that was shown and what was typed; No then ends the program with nothing written. (A
+// window that asks Yes / No, TAVRIN's running day, is kept by its No and let go by its Yes.)
 TEST_P(EveryWindowThatAsksJourney, CancelKeepsEveryWindowAndTheWorkAndNoEndsWritingNothing) {
     const Worked w = (this->*GetParam().work)();
     ASSERT_FALSE(HasFailure());
@@ -368,10 +381,11 @@ TEST_P(EveryWindowThatAsksJourney, CancelKeepsEveryWindowAndTheWorkAndNoEndsWrit
     const QMap<QString, QByteArray> before = files();
     dialogs->asked.clear();
 
-    willAnswer(QStringLiteral("Cancel"));
+    willAnswer(w.keep);
     closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
     ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
-    EXPECT_TRUE(dialogs->messages().front().startsWith(QStringLiteral("Do You Want To Save"))) << dialogs->messages().front().toStdString();
+    EXPECT_TRUE(dialogs->messages().front().startsWith(w.question)) << dialogs->messages().front().toStdString();
+    EXPECT_EQ(dialogs->asked.front().title, w.title) << "the box is not titled by the window it asks about";
     EXPECT_EQ(dialogs->pendingAnswers(), 0);
     EXPECT_EQ(endedWith, -1000) << "the program ended";
     EXPECT_EQ(windowsOnScreen(), shown);
@@ -380,7 +394,7 @@ TEST_P(EveryWindowThatAsksJourney, CancelKeepsEveryWindowAndTheWorkAndNoEndsWrit
     EXPECT_EQ(changedFiles(before, files()), QStringList());
 
     dialogs->asked.clear();
-    for (int i = 0; i < w.asking; ++i) willAnswer(QStringLiteral("No"));
+    for (int i = 0; i < w.asking; ++i) willAnswer(w.leave);
     closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
     EXPECT_EQ(dialogs->messages().size(), w.asking) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(dialogs->pendingAnswers(), 0);

@@ -563,9 +563,11 @@ TEST_F(PresentedInFrontJourney, KeysTypedInTavrinNeverReachThePeriodsReader) {
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
-// A notice the teacher shows during a period goes again: the period's READER, not TAVRIN, is
-// what the class sees then.
-TEST_F(PresentedInFrontJourney, APeriodsReaderComesBackInFrontWhenANoticeOverItCloses) {
+// A notice the teacher shows during a period stands in front of the period's READER, which the
+// class would otherwise see over it for its two minutes, and has the keys: Alt+F opens the notice's
+// own File menu over it. Once the notice goes, the period's READER, not TAVRIN, is what the class
+// sees.
+TEST_F(PresentedInFrontJourney, ANoticeStandsInFrontOfAPeriodsReaderUntilItCloses) {
     const SampleMedia picture = pictureMenu();
     makeDirs(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard"));
     writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard\\board.jpg"), fileBytes(picture.file));
@@ -579,9 +581,45 @@ TEST_F(PresentedInFrontJourney, APeriodsReaderComesBackInFrontWhenANoticeOverItC
     bringToFront(QStringLiteral("TAVRIN"));
     willType(QStringLiteral("board.jpg"));
     menu(QStringLiteral("&NoticeBoard|&Picture"));
-    ASSERT_NE(waitForWindow(QStringLiteral("PICTURES")), nullptr);
-    closeWindow(QStringLiteral("PICTURES"));
+    QWidget* notice = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(notice, nullptr);
     QString seen;
+    EXPECT_TRUE(staysInFront(notice, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == notice->window(); }, 2000));
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parentWidget()->window(), notice->window());
+    EXPECT_TRUE(staysInFront(notice, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
+    press(Qt::Key_Escape);
+
+    closeWindow(QStringLiteral("PICTURES"));
+    EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
+
+// A period that comes while a notice is up is presented behind the notice, whose keys it leaves
+// alone, and stands in front once the notice goes.
+TEST_F(PresentedInFrontJourney, APeriodPresentedWhileANoticeShowsComesInFrontWhenItGoes) {
+    makeDirs(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard"));
+    writeFile(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard\\board.rtf"), QByteArrayLiteral("{\\rtf1 No school on Friday.}"));
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    at(8, 59);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    bringToFront(QStringLiteral("TAVRIN"));
+    willType(QStringLiteral("board.rtf"));
+    menu(QStringLiteral("&NoticeBoard|&Doc"));
+    QWidget* notice = waitForWindow(QStringLiteral("DOCUMENTS"));
+    ASSERT_NE(notice, nullptr);
+    while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    QString seen;
+    EXPECT_TRUE(staysInFront(notice, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_EQ(activeWindow(), notice->window());
+
+    closeWindow(QStringLiteral("DOCUMENTS"));
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 

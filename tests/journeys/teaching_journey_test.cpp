@@ -517,9 +517,32 @@ TEST_F(TeachingJourney, APeriodsClipThatCannotBePlayedIsListedAsNotPresented) {
     EXPECT_EQ(notice.count(QStringLiteral("Not presented")), 1) << notice.toStdString();
 }
 
-// Leaving TAVRIN while the day still has periods to come asks first, by either way out: No keeps
+namespace {
+// Every way out of TAVRIN, as a teacher takes it: its menus, its frame and the main window's.
+class LeavingTavrinJourney;
+struct WayOut {
+    const char* name;
+    void (*take)(LeavingTavrinJourney& j);
+};
+class LeavingTavrinJourney : public TeachingJourney {
+public:
+    using TeachingJourney::closeFromTitleBar;
+    using TeachingJourney::menu;
+    using TeachingJourney::pressAltF4;
+};
+const WayOut kWaysOut[] = {
+    {"File > Back", [](LeavingTavrinJourney& j) { j.menu(QStringLiteral("&File|&Back")); }},
+    {"File > OpenBook", [](LeavingTavrinJourney& j) { j.menu(QStringLiteral("&File|O&penBook")); }},
+    {"File > Exit", [](LeavingTavrinJourney& j) { j.menu(QStringLiteral("&File|&Exit")); }},
+    {"its title bar", [](LeavingTavrinJourney& j) { j.closeFromTitleBar(QStringLiteral("TAVRIN")); }},
+    {"Alt+F4", [](LeavingTavrinJourney& j) { j.pressAltF4(); }},
+    {"the main window's title bar", [](LeavingTavrinJourney& j) { j.closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN")); }},
+};
+} // namespace
+
+// Leaving TAVRIN while the day still has periods to come asks first, by every way out: No keeps
 // the screen and the day, whose next period is presented at its time; Yes closes it.
-TEST_F(TeachingJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
+TEST_F(LeavingTavrinJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
     ASSERT_NE(tableWithQuestion(), nullptr);
     place(QStringLiteral("2"));
     retime(1, QStringLiteral("09:00AM"));
@@ -529,12 +552,15 @@ TEST_F(TeachingJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
     ASSERT_NE(startDay(), nullptr);
     letTimePass(20);
     const QStringList asked{QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")};
-    for (const char* way : {"&File|&Back", "&File|O&penBook"}) {
+    for (const WayOut& way : kWaysOut) {
+        bringToFront(QStringLiteral("TAVRIN"));
         dialogs->asked.clear();
         willAnswer(QStringLiteral("No"));
-        menu(QString::fromLatin1(way));
-        EXPECT_EQ(dialogs->messages(), asked) << way;
-        EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN"))) << way;
+        way.take(*this);
+        EXPECT_EQ(dialogs->messages(), asked) << way.name;
+        EXPECT_EQ(dialogs->pendingAnswers(), 0) << way.name;
+        EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN"))) << way.name;
+        EXPECT_EQ(endedWith, -1000) << way.name << ": the program ended";
     }
     while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);
     ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
@@ -546,6 +572,51 @@ TEST_F(TeachingJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
     menu(QStringLiteral("&File|&Back"));
     EXPECT_EQ(dialogs->messages(), asked);
     EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN")));
+}
+
+// The program ended in the middle of a two-minute period and was started again a minute later:
+// the period is taken up for what is left of it, its READER counting down to its scheduled end,
+// and the next period comes at its own time, not a minute late.
+TEST_F(TeachingJourney, APeriodTakenUpAfterAStartAgainEndsAtItsScheduledEnd) {
+    ASSERT_NE(tableWithQuestion(), nullptr);
+    place(QStringLiteral("2"));
+    retime(1, QStringLiteral("01:00PM"));
+    retime(2, QStringLiteral("01:02PM"));
+    for (int k = 1; k <= 2; ++k) {
+        click(QStringLiteral("Period %1 Dur").arg(k));
+        press(Qt::Key_End);
+        press(Qt::Key_Backspace);
+        press(Qt::Key_Backspace);
+        type(QStringLiteral("2"));
+    }
+    saveAndLeave();
+    at(13, 0);
+    ASSERT_NE(startDay(), nullptr);
+    letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    ASSERT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("2"));
+    willAnswer(QStringLiteral("Yes"));  // the day's periods stop
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    ASSERT_EQ(endedWith, 0);
+
+    startAgain();
+    ASSERT_NE(openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN")), nullptr);
+    at(13, 1);
+    ASSERT_NE(startDay(), nullptr);
+    letTimePass(20);
+    reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("Text")).trimmed(), QStringLiteral("Q.1 : What is a verb?"));
+    EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("0.666"));  // 40 seconds
+    while (clock->t.time() < QTime(13, 2)) letTimePass(20);
+    reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("Text")).trimmed(), QStringLiteral("Q.2 : What is a noun?"));
+    // Its own two minutes (the READER's step due at the same moment may have gone by already).
+    const double left = readText(reader, QStringLiteral("Period minutes")).toDouble();
+    EXPECT_GE(left, 1.666);
+    EXPECT_LE(left, 2);
 }
 
 // A media period whose lesson folder of its kind is gone: TAVRIN and the error report name the
@@ -571,36 +642,40 @@ TEST_F(TeachingJourney, AMediaPeriodWhoseFolderIsMissingIsReportedNamingTheFolde
 }
 
 // Leaving TAVRIN with Yes while a period's READER is still up: the day stops, so TAVRIN goes
-// and the period's window with it, by either way out, and nothing of the day comes back later.
-TEST_F(TeachingJourney, LeavingTavrinWithYesWhileAPeriodIsUpEndsThePeriodToo) {
+// and the period's window with it, by each way out that leaves the program running, and nothing
+// of the day comes back later.
+TEST_F(LeavingTavrinJourney, LeavingTavrinWithYesWhileAPeriodIsUpEndsThePeriodToo) {
     ASSERT_NE(tableWithQuestion(), nullptr);
     place(QStringLiteral("2"));
     retime(1, QStringLiteral("09:00AM"));
     retime(2, QStringLiteral("09:30AM"));
     saveAndLeave();
     const struct {
-        const char* way;
+        const WayOut& way;
         const char* then;  // the window the way out leads to, if any
-    } ways[] = {{"&File|&Back", nullptr}, {"&File|O&penBook", "E-BOOKS"}};
+    } ways[] = {{kWaysOut[0], nullptr}, {kWaysOut[3], nullptr}, {kWaysOut[4], nullptr}, {kWaysOut[1], "E-BOOKS"}};
     for (const auto& w : ways) {
+        const char* const name = w.way.name;
         at(8, 59);
-        ASSERT_NE(bringToFront(QStringLiteral("TAVRIN")), nullptr) << w.way;
+        ASSERT_NE(bringToFront(QStringLiteral("TAVRIN")), nullptr) << name;
         choose(QStringLiteral("Tavrin Class"), sample.cls);
         menu(QStringLiteral("&Tavrin|&Start"));
         while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);
-        ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr) << w.way;
+        ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr) << name;
         bringToFront(QStringLiteral("TAVRIN"));
         dialogs->asked.clear();
         willAnswer(QStringLiteral("Yes"));
-        menu(QString::fromLatin1(w.way));
-        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")}) << w.way;
-        EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << w.way;
-        EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << w.way;
-        if (w.then) EXPECT_TRUE(windowShowing(QLatin1String(w.then))) << w.way;
+        w.way.take(*this);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")}) << name;
+        EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << name;
+        EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << name;
+        if (w.then) {
+            EXPECT_TRUE(windowShowing(QLatin1String(w.then))) << name;
+        }
         // Past the next period's time: the stopped day presents nothing.
         while (clock->t.time() < QTime(9, 31)) letTimePass(20);
-        EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << w.way;
-        EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << w.way;
+        EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << name;
+        EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << name;
         // Back to TAVRIN for the next way out.
         if (!w.then) {
             ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
@@ -661,4 +736,169 @@ TEST_F(TeachingJourney, TheTimeTablesClockIsNoTabStop) {
     EXPECT_FALSE(round.contains(QStringLiteral("Clock"))) << round.join(u'|').toStdString();
     EXPECT_TRUE(round.contains(QStringLiteral("Period 1 Time"))) << round.join(u'|').toStdString();
     EXPECT_EQ(table->findChild<QWidget*>(QStringLiteral("txttime"))->accessibleName(), QStringLiteral("Clock"));
+}
+
+// --- the notice board ----------------------------------------------------------------------
+
+namespace {
+// The notice board's files of each kind, and how each is put up: its menu item, what is typed in
+// its box and the window it shows in.
+struct Notice {
+    const char* item;
+    const char* typed;
+    const char* window;
+};
+const Notice kNotices[] = {{"&NoticeBoard|&Doc", "board.rtf", "DOCUMENTS"},
+                           {"&NoticeBoard|&Picture", "board.jpg", "PICTURES"},
+                           {"&NoticeBoard|&Message", "No school on Friday", "READER"}};
+
+class NoticeJourney : public LeavingTavrinJourney {
+protected:
+    void SetUp() override {
+        LeavingTavrinJourney::SetUp();
+        makeDirs(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard"));
+        writeFile(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard\\board.rtf"), QByteArrayLiteral("{\\rtf1 No school on Friday.}"));
+        makeDirs(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard"));
+        writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard\\board.jpg"), fileBytes(pictureMenu().file));
+    }
+    // The notice put up from TAVRIN, brought to the front first; its window.
+    QWidget* putUp(const Notice& n) {
+        bringToFront(QStringLiteral("TAVRIN"));
+        willType(QLatin1String(n.typed));
+        menu(QLatin1String(n.item));
+        return waitForWindow(QLatin1String(n.window));
+    }
+    // The READER's answer box, shown or not.
+    static bool answerShown(QWidget* reader) {
+        const QWidget* answer = reader->findChild<QWidget*>(QStringLiteral("txtans"));
+        return answer && answer->isVisible();
+    }
+};
+} // namespace
+
+// A notice goes with TAVRIN, by each way out: none is left up for the class, the keys under it in
+// HOME, where the next Enter would open TAVRIN unseen. Stop shows TAVRIN afresh, and its notice
+// stays up with it until TAVRIN goes.
+TEST_F(NoticeJourney, ANoticeGoesWithTavrin) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    at(8, 50);
+    const struct {
+        const char* name;
+        bool stopFirst;
+        void (*leave)(LeavingTavrinJourney& j);
+    } ways[] = {{"File > Back", false, kWaysOut[0].take},
+                {"Tavrin > Stop, then File > Back", true, kWaysOut[0].take},
+                {"its title bar", false, kWaysOut[3].take}};
+    for (const auto& way : ways) {
+        for (const Notice& n : kNotices) {
+            SCOPED_TRACE(std::string(way.name) + ", " + n.window);
+            if (!windowShowing(QStringLiteral("TAVRIN"))) {
+                ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
+                click(QStringLiteral("TIMED TEACHING"));
+            }
+            if (way.stopFirst) {
+                ASSERT_NE(startDay(), nullptr);
+            }
+            ASSERT_NE(putUp(n), nullptr);
+            if (way.stopFirst) {
+                bringToFront(QStringLiteral("TAVRIN"));
+                menu(QStringLiteral("&Tavrin|&Stop"));
+                ASSERT_NE(waitForWindow(QStringLiteral("TAVRIN")), nullptr);
+                EXPECT_TRUE(windowShowing(QLatin1String(n.window))) << "Stop took the notice";
+            }
+            bringToFront(QStringLiteral("TAVRIN"));
+            dialogs->asked.clear();
+            way.leave(*this);
+            EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(u'|').toStdString();
+            EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN")));
+            EXPECT_FALSE(windowShowing(QLatin1String(n.window))) << "the notice stayed up";
+            EXPECT_TRUE(windowShowing(QStringLiteral("HOME")));
+        }
+    }
+}
+
+// A message put up in the READER while a period's question shows there is the notice alone: the
+// period's answer goes, PERIOD TIME shows the notice's two minutes, not the period's, and the
+// period's count-down no longer closes it.
+TEST_F(NoticeJourney, AMessageInAPeriodsReaderShowsTheNoticeAlone) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    at(8, 59);
+    ASSERT_NE(startDay(), nullptr);
+    while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(answerShown(reader));
+    letTimePass(20);
+    ASSERT_TRUE(readText(reader, QStringLiteral("Period minutes")).startsWith(QStringLiteral("24."))) << "the period counts down";
+
+    ASSERT_EQ(putUp(kNotices[2]), reader);
+    EXPECT_EQ(readText(reader, QStringLiteral("Title")), QStringLiteral("NOTICE BOARD"));
+    EXPECT_EQ(readText(reader, QStringLiteral("Text")), QStringLiteral("No school on Friday"));
+    EXPECT_FALSE(answerShown(reader)) << "the period's answer is left under the notice";
+    EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("2"));
+    // A notice does not count down: past the period's end it is still up, as put up.
+    while (clock->t.time() < QTime(9, 26)) letTimePass(20);
+    ASSERT_TRUE(windowShowing(QStringLiteral("READER")));
+    EXPECT_EQ(readText(reader, QStringLiteral("Text")), QStringLiteral("No school on Friday"));
+    EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("2"));
+}
+
+// A READER another opener asks for after a notice or a period shows that opener's text with the
+// READER's own look and count-down, not the notice's two minutes or the period's answer; and once
+// E-BOOKS has it, it is no notice that goes with TAVRIN.
+TEST_F(NoticeJourney, AReaderTakenUpByEBooksShowsItsOwnCountDown) {
+    const auto readerFromEBooks = [this] {
+        bringToFront(QStringLiteral("E-BOOKS"));
+        menu(QStringLiteral("&Reader|&Questions Only"));
+        return waitForWindow(QStringLiteral("READER"));
+    };
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    at(8, 40);
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Lesson"), sample.les);
+    choose(QStringLiteral("Menu"), sample.menu);
+    choose(QStringLiteral("Question No."), QStringLiteral("1"));
+
+    // The notice's READER goes with TAVRIN; the READER opened next is E-BOOKS' own.
+    ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
+    click(QStringLiteral("TIMED TEACHING"));
+    ASSERT_NE(putUp(kNotices[2]), nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    menu(QStringLiteral("&File|&Back"));
+    ASSERT_FALSE(windowShowing(QStringLiteral("READER")));
+    QWidget* reader = readerFromEBooks();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("5"));
+    closeWindow(QStringLiteral("READER"));
+
+    // A notice's READER taken up by E-BOOKS while TAVRIN is still open: E-BOOKS' own, and it stays
+    // when TAVRIN goes.
+    ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
+    click(QStringLiteral("TIMED TEACHING"));
+    ASSERT_NE(putUp(kNotices[2]), nullptr);
+    reader = readerFromEBooks();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_NE(readText(reader, QStringLiteral("Title")), QStringLiteral("NOTICE BOARD"));
+    EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("5"));
+    bringToFront(QStringLiteral("TAVRIN"));
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_TRUE(windowShowing(QStringLiteral("READER"))) << "E-BOOKS' READER went with TAVRIN";
+    closeWindow(QStringLiteral("READER"));
+
+    // A period's READER taken up by E-BOOKS: no answer box, the READER's own five minutes, and the
+    // period's count-down no longer closes it.
+    ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
+    click(QStringLiteral("TIMED TEACHING"));
+    at(8, 59);
+    ASSERT_NE(startDay(), nullptr);
+    while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);
+    ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
+    reader = readerFromEBooks();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(answerShown(reader)) << "the period's answer stays under E-BOOKS' text";
+    EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("5"));
+    while (clock->t.time() < QTime(9, 26)) letTimePass(20);
+    EXPECT_TRUE(windowShowing(QStringLiteral("READER"))) << "the period's count-down closed E-BOOKS' READER";
 }

@@ -461,6 +461,7 @@ TEST_F(ReaderForm, TheFormatDialogChangesTitleOrTextForTheReadersLife) {
 TEST_F(ReaderForm, TimedTeachingsHeightsCentringAndMinutesReachTheBoxes) {
     f1208spk* w = open(QStringLiteral("Lesson 1"), QStringLiteral("Q.3 : Why?"));
     const int top = w->txttitle->y();
+    const QRect ownTitle = w->txttitle->geometry(), ownText = w->txtmat->geometry();
     constexpr double u = 115.0 / 15.0;  // the height unit in pixels on the test screen
     // A question with its answer: 12, 24 and 39 height units, one unit apart.
     model().setAnswer(QStringLiteral("A.3 : Because."), true);
@@ -483,4 +484,20 @@ TEST_F(ReaderForm, TimedTeachingsHeightsCentringAndMinutesReachTheBoxes) {
     EXPECT_EQ(w->txtmat->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
     EXPECT_EQ(w->cd.txtorv->text(), "2");
     EXPECT_FALSE(w->countdown.Timerorv.isActive());
+    // Switched on from the menu, the count-down counts the minutes shown.
+    trigger(w->cd.mnucdown[1]);
+    fireTimer(&w->countdown.Timerorv);
+    EXPECT_EQ(w->cd.txtorv->text(), "1.666");
+    trigger(w->cd.mnucdown[2]);
+
+    // Another opener's text after it: the READER's own boxes, look and five minutes.
+    open(QStringLiteral("Lesson 2"), QStringLiteral("Good"));
+    EXPECT_EQ(w->txttitle->geometry(), ownTitle);
+    EXPECT_EQ(w->txtmat->geometry(), ownText);
+    EXPECT_EQ(w->txtmat->document()->defaultTextOption().alignment(), Qt::AlignLeft);
+    EXPECT_FALSE(w->txtans->isVisibleTo(w));
+    EXPECT_EQ(w->cd.txtorv->text(), "5");
+    trigger(w->cd.mnucdown[1]);
+    fireTimer(&w->countdown.Timerorv);
+    EXPECT_EQ(w->cd.txtorv->text(), "4.666");
 }

@@ -1,6 +1,8 @@
 #include "suite/appcontext.h"
 #include "suite/readermodel.h"
 
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -110,6 +112,58 @@ TEST(ReaderModelTest, AnOpenerThatWritesMinutesRestartsTheCountdown) {
     m.stopCountdown();
     EXPECT_EQ(seen, QStringList({"25+", "1+", "1-"}));
     EXPECT_FALSE(m.countdownOn());
+}
+
+// What timed teaching gives the READER (a period's answer and count-down, a notice's layout and
+// minutes) lasts until another opener writes its own title or text: that opener's READER has the
+// READER's own layout, no answer box and its own five minutes, not counting down. A notice after a
+// period is the notice alone.
+TEST(ReaderModelTest, WhatTimedTeachingGaveLastsUntilAnotherOpenerWrites) {
+    using Layout = ReaderModel::Layout;
+    const Layout question{12, 24, 39, false}, notice{12, 50, 0, true};
+    const auto period = [&](ReaderModel& m) {
+        m.showTimed(QStringLiteral("Verbs"), QStringLiteral("Q.1 : ?"), question, QStringLiteral("A.1 : !"));
+        m.startCountdown(QStringLiteral("25"));
+    };
+    const auto board = [&](ReaderModel& m) {
+        m.showTimed(QStringLiteral("NOTICE BOARD"), QStringLiteral("No school"), notice);
+        m.setCountdownMinutes(QStringLiteral("2"));
+    };
+    const auto opener = [](ReaderModel& m) {
+        m.setTitle(QStringLiteral("Menu 1"));
+        m.setText(QStringLiteral("1. Why?"));
+    };
+    struct After {
+        Layout layout;
+        bool answer, countdown;
+        const char* minutes;
+        QStringList countdownSeen;  // what the READER was told of its count-down
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void(ReaderModel&)>> steps;
+        After after;
+    } cases[] = {
+        {"a period", {period}, {question, true, true, "25", {"25+"}}},
+        {"a notice", {board}, {notice, false, false, "2", {}}},
+        {"a notice over a period", {period, board}, {notice, false, false, "2", {"25+", "2-"}}},
+        {"another opener after a period", {period, opener}, {{}, false, false, "5", {"25+", "5-"}}},
+        {"another opener after a notice", {board, opener}, {{}, false, false, "5", {}}},
+        {"a period after another opener", {opener, period}, {question, true, true, "25", {"25+"}}},
+    };
+    for (const auto& c : cases) {
+        ReaderModel m;
+        QStringList seen;
+        QObject::connect(&m, &ReaderModel::countdownRequested,
+                         [&](const QString& minutes, bool on) { seen << minutes + (on ? "+" : "-"); });
+        for (const auto& step : c.steps) step(m);
+        EXPECT_EQ(m.layout(), c.after.layout) << c.what;
+        EXPECT_EQ(m.answerShown(), c.after.answer) << c.what;
+        EXPECT_EQ(m.answer().isEmpty(), !c.after.answer) << c.what;
+        EXPECT_EQ(m.countdownOn(), c.after.countdown) << c.what;
+        EXPECT_EQ(m.countdownMinutes(), QLatin1String(c.after.minutes)) << c.what;
+        EXPECT_EQ(seen, c.after.countdownSeen) << c.what;
+    }
 }
 
 TEST(AppContextTest, AWindowReturnsToWhoOpenedItOnce) {

@@ -7,6 +7,7 @@
 #include "lists/listedit.h"
 #include "lists/listrecords.h"
 #include "platform/drivepaths.h"
+#include "platform/leaving.h"
 #include "platform/recordfile.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
@@ -69,7 +70,11 @@ int RunScreenshot(QApplication& app, int argc, char** argv, int secondsArg, int 
     });
     int rc = app.exec();
     if (rc == 0 && !saved) rc = 4;
-    plat::Forms::unloadAll();
+    {
+        // The picture taken, the windows go unasked (a day still running).
+        const plat::AskedAlready quiet;
+        plat::Forms::unloadAll();
+    }
     return rc;
 }
 

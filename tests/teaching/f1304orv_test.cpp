@@ -198,6 +198,23 @@ TEST_F(TeachScreenTest, ALateStartShowsTheRunningPeriodForWhatIsLeftOfItAndPasse
     EXPECT_EQ(f->run().lastPresented(), 3);
 }
 
+// The program started again 80 seconds into a two-minute period: the READER counts down the 40
+// seconds left, and the next period comes at its own time, not a minute late.
+TEST_F(TeachScreenTest, APeriodTakenUpLateCountsDownToItsScheduledEnd) {
+    storeDay(kToday, {period("01:00PM", 1, 2), period("01:02PM", 2, 2)});
+    at(13, 1);
+    f1304orv* f = running();
+    runUntil(f, QTime(13, 1, 20));
+    ASSERT_EQ(readerShowings(), 1);
+    EXPECT_EQ(context->reader().countdownMinutes(), "0.666");
+    EXPECT_EQ(shown(f, 5), "01:00PM");
+    runUntil(f, QTime(13, 2));
+    ASSERT_EQ(readerShowings(), 2);
+    EXPECT_EQ(context->reader().title(), "Nouns");
+    EXPECT_EQ(context->reader().countdownMinutes(), "2");
+    EXPECT_EQ(shown(f, 5), "01:02PM");
+}
+
 TEST_F(TeachScreenTest, RowsOutOfTimeOrderAreAllPresentedEarliestFirst) {
     // Row 1 at 01:12PM, row 2 at 01:00PM, the screen started at 01:13PM: both are due.
     storeDay(kToday, {period("01:12PM", 1, 25), period("01:00PM", 2, 25)});

@@ -267,6 +267,23 @@ TEST_F(SlotItemTest, AFailureThrownFromBelowIsSaidWithItsStepAndCause) {
     EXPECT_TRUE(requested.isEmpty());
 }
 
+// A period's minutes in the count-down box: a whole number as it is; what is left of a period
+// taken up late to the thousandth, cut, so that the 20-second steps of the count-down
+// (minutes x 60, counted down) end on the step the period ends and never one later.
+TEST(CountdownMinutesTest, APartOfAMinuteIsCutToTheThousandth) {
+    const struct { double minutes; const char* text; } cases[] = {
+        {25, "25"}, {0, "0"}, {546, "546"}, {40 / 60.0, "0.666"}, {20 / 60.0, "0.333"},
+        {30 / 60.0, "0.5"}, {1460 / 60.0, "24.333"}, {1 / 60.0, "0.016"}, {100 / 60.0, "1.666"},
+    };
+    for (const auto& c : cases) {
+        const QString text = CountdownMinutes(c.minutes);
+        EXPECT_EQ(text, QLatin1String(c.text)) << c.minutes;
+        const double seconds = text.toDouble() * 60, exact = c.minutes * 60;
+        EXPECT_LE(seconds, exact + 1e-9) << c.minutes;
+        EXPECT_GT(seconds, exact - 0.1) << c.minutes;
+    }
+}
+
 // The error report is for what failed: a question presented leaves it as it was.
 TEST_F(SlotItemTest, APresentedQuestionLeavesTheErrorReportAsItWas) {
     const QByteArray before = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
@@ -276,7 +293,14 @@ TEST_F(SlotItemTest, APresentedQuestionLeavesTheErrorReportAsItWas) {
 }
 
 TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDown) {
-    // The message: the reader under "NOTICE BOARD", centred, with two minutes that do not run.
+    // A period's question on show in the reader, counting down.
+    QuestionIndexRecord q = wanted(1);
+    ASSERT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 1, 25), 0);
+    ASSERT_TRUE(context->reader().answerShown());
+    ASSERT_TRUE(context->reader().countdownOn());
+    requested.clear();
+    // The message: the reader under "NOTICE BOARD", centred, with two minutes that do not run,
+    // the notice alone: the period's answer and count-down go.
     dialogs->type(QStringLiteral("  School closes early  "));
     EXPECT_EQ(NoticeBoardClick(*context, asker, 3), 0);
     ASSERT_EQ(dialogs->asked.size(), 1u);
@@ -286,6 +310,8 @@ TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDow
     const ReaderModel& r = context->reader();
     EXPECT_EQ(r.title(), "NOTICE BOARD");
     EXPECT_EQ(r.text(), "School closes early");
+    EXPECT_FALSE(r.answerShown());
+    EXPECT_TRUE(r.answer().isEmpty());
     EXPECT_FALSE(r.countdownOn());
     EXPECT_EQ(r.countdownMinutes(), "2");
     EXPECT_EQ(r.layout(), (ReaderModel::Layout{12, 50, 0, true}));

@@ -69,10 +69,53 @@ TEST(TeachingRun, AFreshRunPresentsTheDuePeriodForTheMinutesItHasLeft) {
         const std::string at = c.now.toString().toStdString();
         EXPECT_EQ(t.step, c.step) << at;
         EXPECT_EQ(t.period, c.period) << at;
-        EXPECT_EQ(t.minutes, c.minutes) << at;
+        EXPECT_EQ(t.seconds, c.minutes * 60) << at;
         if (c.step == Step::Present) { EXPECT_EQ(t.next, c.next) << at; }
         EXPECT_FALSE(t.demanded) << at;
         EXPECT_FALSE(t.clearDemand) << at;
+    }
+}
+
+// A period taken up after its start minute (the program ended mid-period and was started again, or
+// the period before ran past its start) ends at its scheduled end to the second, not a whole
+// minute or more later: the next period is taken up by the first tick of its own start minute,
+// for all its minutes.
+TEST(TeachingRun, APeriodTakenUpLateEndsAtItsScheduledEnd) {
+    struct Presented {
+        QTime at;
+        int period, seconds;
+        bool operator==(const Presented&) const = default;
+    };
+    const struct {
+        const char* what;
+        DayRecord day;
+        QTime first;  // the run's first tick; then one every 20 seconds
+        std::vector<Presented> presented;
+    } cases[] = {
+        {"started again a minute into it", dayOf({{"01:00PM", 2}, {"01:02PM", 2}}), QTime(13, 1),
+         {{QTime(13, 1), 1, 60}, {QTime(13, 2), 2, 120}}},
+        {"started again 80 seconds into it", dayOf({{"01:00PM", 2}, {"01:02PM", 2}}), QTime(13, 1, 20),
+         {{QTime(13, 1, 20), 1, 40}, {QTime(13, 2), 2, 120}}},
+        {"started again a second before its end", dayOf({{"01:00PM", 2}, {"01:02PM", 2}}), QTime(13, 1, 59),
+         {{QTime(13, 1, 59), 1, 1}, {QTime(13, 2, 19), 2, 120}}},
+        // Taken up in its start minute a period runs its minutes (three ticks a minute); the one
+        // after it, taken up past its own start minute, ends at its scheduled end.
+        {"the one before ran past its start", dayOf({{"09:00AM", 10}, {"09:05AM", 10}, {"09:15AM", 5}}), QTime(9, 0, 30),
+         {{QTime(9, 0, 30), 1, 600}, {QTime(9, 10, 30), 2, 270}, {QTime(9, 15, 10), 3, 300}}},
+    };
+    for (const auto& c : cases) {
+        TeachingRun run = running(c.day);
+        std::vector<Presented> presented;
+        for (QTime t = c.first; t < c.first.addSecs(30 * 60); t = t.addSecs(TeachingRun::kTickSeconds)) {
+            const TeachingRun::Tick tick = run.tick(t);
+            if (tick.step == Step::Present) presented.push_back({t, tick.period, tick.seconds});
+        }
+        ASSERT_EQ(presented.size(), c.presented.size()) << c.what;
+        for (size_t i = 0; i < presented.size(); ++i) {
+            EXPECT_EQ(presented[i].at, c.presented[i].at) << c.what << " #" << i;
+            EXPECT_EQ(presented[i].period, c.presented[i].period) << c.what << " #" << i;
+            EXPECT_EQ(presented[i].seconds, c.presented[i].seconds) << c.what << " #" << i;
+        }
     }
 }
 
@@ -103,7 +146,7 @@ TEST(TeachingRun, ATickNamesThePeriodsItPassesOver) {
     t = run.tick(QTime(9, 25));
     EXPECT_EQ(t.step, Step::Present);
     EXPECT_EQ(t.period, 3);  // late, for what is left of it
-    EXPECT_EQ(t.minutes, 5);
+    EXPECT_EQ(t.seconds, 5 * 60);
     EXPECT_EQ(t.passedOver, (std::vector<int>{2, 4}));  // in time order
     runOut(run, QTime(9, 25));
     EXPECT_TRUE(run.tick(QTime(9, 31)).passedOver.empty());
@@ -129,12 +172,12 @@ TEST(TeachingRun, RowsOutOfTimeOrderArePresentedEarliestFirstAndNoneIsDropped) {
     TeachingRun::Tick t = run.tick(QTime(13, 13));
     EXPECT_EQ(t.step, Step::Present);
     EXPECT_EQ(t.period, 2);
-    EXPECT_EQ(t.minutes, 12);  // until 01:25PM
+    EXPECT_EQ(t.seconds, 12 * 60);  // until 01:25PM
     EXPECT_EQ(t.next, 1);
     EXPECT_EQ(runOut(run, QTime(13, 13)), 35);  // 12 minutes are 36 ticks, the first included
     t = run.tick(QTime(13, 25));
     EXPECT_EQ(t.period, 1);
-    EXPECT_EQ(t.minutes, 12);  // until 01:37PM
+    EXPECT_EQ(t.seconds, 12 * 60);  // until 01:37PM
     EXPECT_EQ(t.next, 3);
     runOut(run, QTime(13, 25));
     EXPECT_EQ(run.tick(QTime(13, 40)).step, Step::Waiting);
@@ -162,7 +205,7 @@ TEST(TeachingRun, ADemandedPeriodRunsWhateverTheClockSaysAndTheDayGoesOnAfterIt)
     TeachingRun::Tick t = run.tick(QTime(9, 0), QStringLiteral("11:00AM"));
     EXPECT_EQ(t.step, Step::Present);
     EXPECT_EQ(t.period, 2);
-    EXPECT_EQ(t.minutes, 10);
+    EXPECT_EQ(t.seconds, 10 * 60);
     EXPECT_TRUE(t.demanded);
     EXPECT_TRUE(t.clearDemand);
     EXPECT_FALSE(run.demanded());

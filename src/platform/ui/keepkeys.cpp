@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace plat {
+void noteNotice(QWidget* w);
+
 namespace {
 constexpr int kSoonMs = 1000;
 
@@ -119,6 +122,56 @@ int& forTheClassDepth() {
     return depth;
 }
 
+PuttingUpANotice*& noticeBeingPutUp() {
+    static PuttingUpANotice* p = nullptr;
+    return p;
+}
+
+// Beside a window put up as a notice, until it is hidden or put up as something else.
+class NoticeMark : public QObject {
+public:
+    explicit NoticeMark(QWidget* w) : QObject(w), m_window(w) {
+        setObjectName(QLatin1String(kName));
+        w->installEventFilter(this);
+    }
+    static NoticeMark* of(const QWidget* w) {
+        auto* m = w->findChild<NoticeMark*>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
+        return m && !m->m_gone ? m : nullptr;
+    }
+    static void forget(const QWidget* w) {
+        if (NoticeMark* m = of(w)) {
+            m->m_gone = true;
+            m->deleteLater();
+        }
+    }
+    bool up() const { return m_window->isVisible() && !m_window->isMinimized(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !m_window->isVisible()) forget(m_window);
+        return false;
+    }
+
+private:
+    static constexpr const char* kName = "kvNotice";
+    QWidget* m_window;
+    bool m_gone = false;
+};
+
+// A notice the class sees: the class's window is not raised over it.
+bool aNoticeIsUp() {
+    const QList<QWidget*> tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.begin(), tops.end(), [](const QWidget* w) {
+        const NoticeMark* m = NoticeMark::of(w);
+        return m && m->up();
+    });
+}
+
+void raiseNotices() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (const NoticeMark* m = NoticeMark::of(w); m && m->up()) w->raise();
+}
+
 // Who the class's window now put up tells when it fails later.
 std::function<void(const QString&)>& failedLaterTold() {
     static std::function<void(const QString&)> told;
@@ -168,6 +221,7 @@ public:
         return c;
     }
     QWidget* shown() const { return m_shown && m_shown->isVisible() ? m_shown.data() : nullptr; }
+    QWidget* window() const { return m_shown; }
     void failed(const QString& why) {
         // Told once: the window may say it again as it is played again.
         if (const auto tell = std::exchange(m_failedLater, {})) tell(why);
@@ -218,7 +272,7 @@ private:
     }
     void raiseSoon() {
         QTimer::singleShot(0, this, [this] {
-            if (QWidget* w = shown(); w && !w->isMinimized()) w->raise();
+            if (QWidget* w = shown(); w && !w->isMinimized() && !aNoticeIsUp()) w->raise();
         });
     }
 
@@ -229,14 +283,21 @@ private:
 };
 
 void present(const Opener* opener, QWidget* w, QWidget* typing) {
+    // What was a notice and is put up again as anything else is a notice no more.
+    NoticeMark::forget(w->window());
     if (forTheClassDepth() > 0) {
-        // The class's window: kept in front, the keys where they are (ClassFront).
+        // The class's window: kept in front, the keys where they are (ClassFront), behind a
+        // notice that shows.
         auto* front = new ClassFront(w->window());
         if (opener) Forms::showOver(*opener, w);
         else Forms::showForm(w);
         front->keepFromKeys();
+        raiseNotices();
         return;
     }
+    // The class's window put up as a notice is the teacher's now, with the keys.
+    if (noticeBeingPutUp())
+        if (ClassFront* c = ClassFront::current(); c && c->window() == w->window()) delete c;
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     // The keys kept away from it, by this call or by the request that led to it.
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
@@ -247,8 +308,21 @@ void present(const Opener* opener, QWidget* w, QWidget* typing) {
     // A box up now keeps the front, and its window takes it back when the box goes: this window
     // is brought to the front again then.
     if (QWidget* box = QApplication::activeModalWidget(); box && box->window() != w->window()) shownUnderBox() = w->window();
+    if (noticeBeingPutUp()) noteNotice(w->window());
 }
 } // namespace
+
+void noteNotice(QWidget* w) {
+    PuttingUpANotice* putting = noticeBeingPutUp();
+    if (!putting) return;
+    if (!NoticeMark::of(w)) new NoticeMark(w);
+    if (!putting->m_shown.contains(w)) putting->m_shown << w;
+}
+
+PuttingUpANotice::PuttingUpANotice() : m_outer(noticeBeingPutUp()) { noticeBeingPutUp() = this; }
+PuttingUpANotice::~PuttingUpANotice() { noticeBeingPutUp() = m_outer; }
+
+bool isNotice(const QWidget* w) { return w && NoticeMark::of(w->window()); }
 
 void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, w, typing); }
 void presentOver(Opener opener, QWidget* w, QWidget* typing) { present(&opener, w, typing); }

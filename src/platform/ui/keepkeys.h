@@ -5,10 +5,11 @@
 // only for an activation soon after this call, and not after the user clicked the new window.
 #include "platform/opener.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace plat {
 void keepKeyboardWith(QWidget* typing);
@@ -35,6 +36,28 @@ public:
 };
 // The window put up for the class and still showing, else none.
 QWidget* classWindow();
+// While one lives (the teacher putting up a notice), a window presentInFront or presentOver puts
+// up is a notice: while it shows, the class's window stays behind it (a period's window put up
+// meanwhile too) and comes to the front again once it is hidden; the notice has the keys it is
+// given, and the teacher may bring any window over it. The class's window itself, put up as a
+// notice (the READER a period shows in), is the class's no more.
+class PuttingUpANotice {
+public:
+    PuttingUpANotice();
+    ~PuttingUpANotice();
+    PuttingUpANotice(const PuttingUpANotice&) = delete;
+    PuttingUpANotice& operator=(const PuttingUpANotice&) = delete;
+    // The windows put up meanwhile, in order.
+    QList<QPointer<QWidget>> shown() const { return m_shown; }
+
+private:
+    friend void noteNotice(QWidget* w);
+    PuttingUpANotice* m_outer;
+    QList<QPointer<QWidget>> m_shown;
+};
+// Whether the window is a notice still: put up as one, and neither hidden since nor put up again
+// as anything else.
+bool isNotice(const QWidget* w);
 // Said by a window that cannot show what it was put up for after all: when it is the class's
 // window, the one who put it up is told why.
 void classWindowFailed(const QWidget* w, const QString& why);
