@@ -67,6 +67,7 @@ void fitCaption(QLabel* l) {
 f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*this)) {
     setObjectName(QStringLiteral("f0901hdr"));
     setWindowTitle(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);

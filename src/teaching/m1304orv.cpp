@@ -338,7 +338,7 @@ int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, co
         r.setTitle(rtrimBlanks(t.Heading));
         r.setText(QStringLiteral("Q.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Question) + QStringLiteral("\r\n"));
         r.setAnswer(QStringLiteral("A.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Answer), true);
-        ctx.requestByTimer(AppContext::Application::Reader);
+        ctx.requestByTimer(opener, AppContext::Application::Reader);
         r.startCountdown(numberText(minutes));
         return 0;
     });
@@ -354,7 +354,7 @@ int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text
         r.setLayout({12, 50, 0, true});
         r.setText(rtrimBlanks(text));
         r.setTitle(QStringLiteral("NOTICE BOARD"));
-        ctx.request(AppContext::Application::Reader);
+        ctx.request(opener, AppContext::Application::Reader);
         r.setCountdownMinutes(numberText(minutes));
         return 0;
     });

@@ -168,6 +168,14 @@ public:
         return c;
     }
     QWidget* shown() const { return m_shown && m_shown->isVisible() ? m_shown.data() : nullptr; }
+    // Shown over `opener`: a window on show over another opener is hidden to be stood over this
+    // one, and that hide is no end of its period.
+    void showOver(Opener opener) {
+        m_standing = true;
+        Forms::showOver(opener, m_shown);
+        m_standing = false;
+        keepFromKeys();
+    }
     void failed(const QString& why) {
         // Told once: the window may say it again as it is played again.
         if (const auto tell = std::exchange(m_failedLater, {})) tell(why);
@@ -187,7 +195,7 @@ protected:
         }
         if (o == m_shown) {
             // Its period is over (a minimised window still counts as shown).
-            if (e->type() == QEvent::Hide && !m_shown->isVisible()) deleteLater();
+            if (e->type() == QEvent::Hide && !m_shown->isVisible() && !m_standing) deleteLater();
             return false;
         }
         // A menu of the teacher's opens only from a bar in sight (KeyboardConventions): it drops
@@ -225,33 +233,28 @@ private:
     QPointer<QWidget> m_shown;
     QPointer<QWindow> m_keys;  // the window the teacher works in
     bool m_raiseAtActivation = false;
+    bool m_standing = false;
     std::function<void(const QString&)> m_failedLater;
 };
 
-void present(const Opener* opener, QWidget* w, QWidget* typing) {
+} // namespace
+
+void presentOver(Opener opener, QWidget* w, QWidget* typing) {
     if (forTheClassDepth() > 0) {
         // The class's window: kept in front, the keys where they are (ClassFront).
-        auto* front = new ClassFront(w->window());
-        if (opener) Forms::showOver(*opener, w);
-        else Forms::showForm(w);
-        front->keepFromKeys();
+        (new ClassFront(w->window()))->showOver(opener);
         return;
     }
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     // The keys kept away from it, by this call or by the request that led to it.
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
-    if (opener) Forms::showOver(*opener, w);
-    else Forms::showForm(w);
+    Forms::showOver(opener, w);
     // The keys go back to the window typed in: a box now goes back there too.
     if (typing && typing != w->window()) shownWithTheKeys(nullptr);
     // A box up now keeps the front, and its window takes it back when the box goes: this window
     // is brought to the front again then.
     if (QWidget* box = QApplication::activeModalWidget(); box && box->window() != w->window()) shownUnderBox() = w->window();
 }
-} // namespace
-
-void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, w, typing); }
-void presentOver(Opener opener, QWidget* w, QWidget* typing) { present(&opener, w, typing); }
 
 ForTheClass::ForTheClass(std::function<void(const QString&)> failedLater) {
     ++forTheClassDepth();
