@@ -193,6 +193,14 @@ protected:
             raiseSoon();
             return false;
         }
+        if (e->type() == QEvent::Expose && o->isWindowType() && QApplication::activeModalWidget() &&
+            static_cast<QWindow*>(o)->type() != Qt::Popup && static_cast<QWindow*>(o)->type() != Qt::ToolTip) {
+            // While a box waits, a click on the class's window has the window system hand the
+            // activation on to the box, and a window manager raises the box with the window it
+            // was asked from: that window, coming into sight, puts the class's over it again.
+            raiseSoon();
+            return false;
+        }
         if (o == m_shown) {
             // Its period is over (a minimised window still counts as shown).
             if (e->type() == QEvent::Hide && !m_shown->isVisible() && !m_standing) deleteLater();
