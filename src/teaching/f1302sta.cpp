@@ -11,6 +11,6 @@ f1302sta::f1302sta(AppContext& ctx)
 
 // The editor first, then the teaching screen over it; this screen stays behind both.
 void f1302sta::start() {
-    plat::Forms::showOver<f1311orj>(*this, m_ctx);
+    plat::Forms::show<f1311orj>(m_ctx);
     plat::Forms::show<f1304orv>(m_ctx);
 }

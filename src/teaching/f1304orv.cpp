@@ -654,13 +654,7 @@ void f1304orv::Timercolor_Timer() {
     }
 }
 
-void f1304orv::mnuopen_Click() {
-    // The editor stands over the main window: in sight after this screen goes (its Back, or its
-    // Stop, which loads it afresh), and this screen still comes to the front over it.
-    QMdiArea* area = Forms::mdiArea();
-    QWidget* over = area && area->window()->isVisible() ? area->window() : this;
-    Forms::showOver<f1311orj>(*over, m_ctx);
-}
+void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 
 // Closing the screen ends the class's day: periods still to come would never run, so the
 // teacher is asked first while the run is on and the day is not over.

@@ -256,7 +256,6 @@ f1311orj::f1311orj(AppContext& ctx)
       m_selectors(std::make_unique<SelectorsOf>(*this)) {
     setObjectName(QStringLiteral("f1311orj"));
     setWindowTitle(QStringLiteral("TAVRIN TIME TABLE"));
-    Forms::keepWithOpener(this, Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
@@ -822,7 +821,7 @@ void f1311orj::vsc_Change() {
 }
 
 void InstallTimeTables(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a, std::optional<plat::Opener> opener) {
-        if (a == AppContext::Application::TimeTable && opener) Forms::showOver<f1311orj>(*opener, ctx);
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a == AppContext::Application::TimeTable) Forms::show<f1311orj>(ctx);
     });
 }

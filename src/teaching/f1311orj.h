@@ -75,8 +75,6 @@ class f1311orj : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    // Over the main window, where it stays in sight when TAVRIN, which opens it, goes.
-    static constexpr bool kOverOpener = true;
     explicit f1311orj(AppContext& ctx);
     ~f1311orj() override;
 

@@ -426,33 +426,6 @@ TEST_F(PresentedInFrontJourney, TheTitlesFormatGoesWithTheExamMenu) {
     EXPECT_FALSE(windowShowing(QStringLiteral("FORMAT ")));
 }
 
-// TAVRIN TIME TABLE stands over the main window, not over TAVRIN which opens it: TAVRIN comes to the
-// front over it, and when TAVRIN goes back to HOME the editor stays in sight, in front of HOME, with
-// the keys.
-TEST_F(PresentedInFrontJourney, TheTimeTableStaysInSightWithTheKeysWhenTavrinGoes) {
-    QWidget* tavrin = openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN"));
-    ASSERT_NE(tavrin, nullptr);
-    bringToFront(QStringLiteral("TAVRIN"));
-    menu(QStringLiteral("&File|&Open Tavrin File"));
-    QWidget* table = waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
-    ASSERT_NE(table, nullptr);
-    QString seen;
-    ASSERT_TRUE(staysInFront(table, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
-    // A click into TAVRIN, as the window manager does it: TAVRIN comes over the editor.
-    tavrin->window()->windowHandle()->raise();
-    tavrin->window()->windowHandle()->requestActivate();
-    ASSERT_TRUE(staysInFront(tavrin, table, seen)) << "stacked, bottom first: " << seen.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return activeWindow() == tavrin->window(); }, 2000));
-    menu(QStringLiteral("&File|&Back"));
-    ASSERT_FALSE(windowShowing(QStringLiteral("TAVRIN")));
-    QWidget* home = waitForWindow(QStringLiteral("HOME"));
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(windowShowing(QStringLiteral("TAVRIN TIME TABLE")));
-    EXPECT_TRUE(staysInFront(table, home, seen)) << "stacked, bottom first: " << seen.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == table->window(); }, 2000))
-        << "the keys are in " << (activeWindow() ? activeWindow()->windowTitle().toStdString() : std::string("none"));
-}
-
 // A viewer minimised takes its opener along (the window manager minimises them together); HOME's
 // button brings the opener back, and the viewer with it, with the keys in the viewer on top.
 TEST_F(PresentedInFrontJourney, AMinimisedViewerAndItsOpenerComeBackByHomesButton) {

@@ -612,6 +612,8 @@ const QStringList kWindowsOfTheirOwn{
     // The main window, the applications HOME opens, and the password utility's window.
     QStringLiteral("f10010mdi"), QStringLiteral("f0601dic"), QStringLiteral("f1205bks"), QStringLiteral("f1304orv"),
     QStringLiteral("fpwdlog"),
+    // TAVRIN's editor: a whole window, kept open with its edits when TAVRIN goes.
+    QStringLiteral("f1311orj"),
 };
 
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
@@ -1081,13 +1083,7 @@ const WindowCase kWindows[] = {
          u.click(S("STUDENTS"));
      }},
     {"Teaching", "TAVRIN", teaching},
-    // The editor stands over the main window, in sight when TAVRIN goes.
-    {"TimeTable", "TAVRIN TIME TABLE",
-     [](WindowTable& u) {
-         teaching(u);
-         u.openedOver->nextOverTheMainWindow();
-         u.menu(S("&File|&Open Tavrin File"));
-     }},
+    {"TimeTable", "TAVRIN TIME TABLE", [](WindowTable& u) { teaching(u); u.menu(S("&File|&Open Tavrin File")); }},
     {"PasswordUtility", "PASSWORD", [](WindowTable&) { plat::Forms::show<fpwdlog>(); }},
 };
 

@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(InstallData().ok);
         fi = timeTableFile();
     }
-    f1311orj* open() { return Forms::showOver<f1311orj>(openerWindow(), *context); }
+    f1311orj* open() { return Forms::show<f1311orj>(*context); }
     // The table of the class made and a day stored in it: periods 1..4 hold questions 1..4 of the
     // menu set, each at 08:00AM; the other periods are free.
     void storeDay(int n, int busyUpTo = 4) {

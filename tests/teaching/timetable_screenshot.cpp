@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
         static_cast<void>(f.write(plat::Unshown::Afresh, d.DayNo, d.encode()));
     }
 
-    QWidget opener;  // the main window it stands over
-    f1311orj* f = plat::Forms::showOver<f1311orj>(opener, context);
+    f1311orj* f = plat::Forms::show<f1311orj>(context);
     f->cmbclass1->setCurrentIndex(f->cmbclass1->findText(cls));
     f->cmbclass1_Click();
     f->mnuupload_Click();

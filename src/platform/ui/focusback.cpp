@@ -1,5 +1,4 @@
 #include "focusback.h"
-#include "forms.h"
 #include "platform/seams.h"
 
 #include <QAbstractButton>
@@ -16,7 +15,6 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
-#include <QWindow>
 
 namespace plat {
 namespace {
@@ -47,14 +45,6 @@ const QWidget* frameOf(const QWidget* w) {
 
 bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->window()->isVisible(); }
 
-// Whether the window stands over `under`'s (transient for it, or for a window that is).
-bool standsOver(const QWidget* window, const QWidget* under) {
-    const QWindow* below = under->window()->windowHandle();
-    for (const QWindow* w = window->windowHandle(); w && below; w = w->transientParent())
-        if (w->transientParent() == below) return true;
-    return false;
-}
-
 void focusFirstIn(QWidget* window);
 
 void giveBack(QWidget* opener) {
@@ -78,28 +68,14 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_opened && e->type() == QEvent::Hide) {
-            // The windows that stand over it go with it: keys they hold then are no user's choice.
-            QList<QPointer<const QWidget>> goingWith;
-            for (const QWidget* top : QApplication::topLevelWidgets())
-                if (top != m_opened && top->isVisible() && standsOver(top, m_opened)) goingWith << top;
             // After the window system and the closing window have had their say.
-            QTimer::singleShot(0, qApp, [opened = m_opened, opener = m_opener, goingWith] {
+            QTimer::singleShot(0, qApp, [opened = m_opened, opener = m_opener] {
                 if (opened && opened->isVisible()) return;  // shown again
                 if (!usable(opener)) return;
                 QWidget* now = QApplication::focusWidget();
                 // Another window that has the keys took them on purpose (one the close opened).
-                if (now && frameOf(now) != frameOf(opener) && (!opened || frameOf(now) != frameOf(opened)) &&
-                    !goingWith.contains(now->window()))
-                    return;
+                if (now && frameOf(now) != frameOf(opener) && (!opened || frameOf(now) != frameOf(opened))) return;
                 if (now == opener) return;
-                // A window kept over the opener's stands in front of it (TAVRIN TIME TABLE over the
-                // main window, after TAVRIN's Back): the keys go there, where they are seen.
-                if (QWidget* front = Forms::frontOver(opener->window())) {
-                    if (now && now->window() == front) return;
-                    front->activateWindow();
-                    if (const QWidget* f = front->focusWidget(); !f || isMenu(f)) focusFirstIn(front);
-                    return;
-                }
                 giveBack(opener);
             });
         }
