@@ -200,7 +200,7 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     for (const auto& [action, handler] : handlers) connect(action, &QAction::triggered, this, handler);
     connect(mnuexplore, &QAction::triggered, this, [this] { m_ctx.requestViewer(*this, AppContext::Viewer::Explorer); });
     connect(mnuhlp, &QAction::triggered, this, [this] { m_ctx.requestViewer(*this, AppContext::Viewer::FormatsHelp); });
-    connect(mnuupload, &QAction::triggered, this, [this] { m_ctx.request(AppContext::Application::Upload); });
+    connect(mnuupload, &QAction::triggered, this, [this] { m_ctx.request(*this, AppContext::Application::Upload); });
     // Edits of the question, its marks and the lesson title mark it unsaved (txtsave).
     for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::followEdits);
     for (QLineEdit* t : {txt1[0], txttpno, txtsol[0]}) connect(t, &QLineEdit::textChanged, this, &f1205bks::followEdits);
@@ -361,7 +361,7 @@ void f1205bks::cmbclass_Click() {
     }
     forgetListed(2);
     if (isAddRemove(cmbclass->currentText())) {
-        if (!steppedOnto(cmbclass)) Forms::show<f1211cls>(m_ctx);
+        if (!steppedOnto(cmbclass)) Forms::showOver<f1211cls>(*this, m_ctx);
         return;
     }
     cmbsub->setEnabled(true);
@@ -378,7 +378,7 @@ void f1205bks::cmbsub_Click() {
     }
     forgetListed(3);
     if (isAddRemove(cmbsub->currentText())) {
-        if (!steppedOnto(cmbsub)) Forms::show<f1214sub>(m_ctx);
+        if (!steppedOnto(cmbsub)) Forms::showOver<f1214sub>(*this, m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
@@ -481,7 +481,7 @@ void f1205bks::cmbuno_Click() {
     forgetListed(4);
     if (isAddRemove(cmbuno->currentText())) {
         // The lessons are being listed, not one of them chosen: no title is read or made.
-        if (!steppedOnto(cmbuno)) Forms::show<f1215les>(m_ctx);
+        if (!steppedOnto(cmbuno)) Forms::showOver<f1215les>(*this, m_ctx);
         return;
     }
     QString title;
@@ -503,7 +503,7 @@ void f1205bks::cmbmenu_Click() {
     SelectionRecord sel;
     GetBookSelection(sel, m_selection);
     if (isAddRemove(sel.Menu)) {
-        if (!steppedOnto(cmbmenu)) Forms::show<f1210mnu>(m_ctx);
+        if (!steppedOnto(cmbmenu)) Forms::showOver<f1210mnu>(*this, m_ctx);
         return;
     }
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
@@ -619,14 +619,14 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
     ListForm* form = nullptr;
     switch (which) {
     case TestSlots::Weekly: {
-        f1217wte* w = Forms::show<f1217wte>(m_ctx);
+        f1217wte* w = Forms::showOver<f1217wte>(*this, m_ctx);
         w->txtclass->setText(withoutRow(cmbclass->currentText()));
         w->txtsub->setText(withoutRow(cmbsub->currentText()));
         form = w;
         break;
     }
-    case TestSlots::Monthly: form = Forms::show<f1218mte>(m_ctx); break;
-    case TestSlots::Exam: form = Forms::show<f1216exm>(m_ctx); break;
+    case TestSlots::Monthly: form = Forms::showOver<f1218mte>(*this, m_ctx); break;
+    case TestSlots::Exam: form = Forms::showOver<f1216exm>(*this, m_ctx); break;
     }
     for (int i = 1; i <= SlotCount(which) && i <= values.size(); ++i)
         form->setCheckValue(i, values[i - 1] ? 1 : 0);

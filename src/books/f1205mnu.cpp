@@ -51,18 +51,18 @@ void f1205bks::mnureader_Click(int index) {
             FileInfo fi;
             QuestionListFile(sel, fi);
             const int16_t result = QuestionsToReader(0, int16_t(cmbpno->count() - 1), fi);
-            ctx.request(AppContext::Application::Reader);
+            ctx.request(*this, AppContext::Application::Reader);
             if (result == 0) ctx.reader().prepareWords();
             return 0;
         }
         if (index != 2) return 0;
         const QString choice = trimBlanks(cmbpno->currentText());
         if (!isNumeric(choice) && choice != u"New") {
-            ctx.request(AppContext::Application::Reader);
+            ctx.request(*this, AppContext::Application::Reader);
             return 0;
         }
         const int16_t result = PageToReader();
-        ctx.request(AppContext::Application::Reader);
+        ctx.request(*this, AppContext::Application::Reader);
         if (result == 0) ctx.reader().prepareWords();
         else say(QStringLiteral("Page Not Found"));
         return 0;
@@ -247,7 +247,7 @@ void f1205bks::mnutest_Click() {
             sayAbout(cmbsub, QStringLiteral("Enter Subject"));
             return 0;
         }
-        m_ctx.requestRevision(cmbclass->currentText(), cmbsub->currentText());
+        m_ctx.requestRevision(*this, cmbclass->currentText(), cmbsub->currentText());
         return 0;
     });
 }

@@ -65,12 +65,12 @@ QString GrammarText() {
     return text;
 }
 
-void ShowGrammarText(AppContext& ctx) {
+void ShowGrammarText(AppContext& ctx, plat::Opener opener) {
     ReaderModel& reader = ctx.reader();
     // Trailing blanks go; the last line's CR LF stays.
     QString text = GrammarText();
     text.chop(2);
     reader.setTitle(kGrammarTitle);
     reader.setText(plat::rtrimBlanks(text) + QStringLiteral("\r\n"));
-    ctx.request(AppContext::Application::Reader);
+    ctx.request(opener, AppContext::Application::Reader);
 }

@@ -17,9 +17,9 @@ void openLanguages(AppContext& ctx, plat::Opener over, int opener) { Forms::show
 void InstallDictionaryExtras(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row, plat::Opener opener) {
         switch (w) {
-        case DictWindow::Abbreviations: Forms::show<f0607gra>(ctx)->fillRow(row); break;
+        case DictWindow::Abbreviations: Forms::showOver<f0607gra>(opener, ctx)->fillRow(row); break;
         case DictWindow::TotalWords: Forms::showOver<f0603sel>(opener); break;
-        case DictWindow::Grammar: ShowGrammarText(ctx); break;
+        case DictWindow::Grammar: ShowGrammarText(ctx, opener); break;
         case DictWindow::Languages: openLanguages(ctx, opener, 1); break;
         case DictWindow::ReaderLanguages: openLanguages(ctx, opener, 2); break;
         case DictWindow::Pronunciation: Forms::showOver<f0608key>(opener, ctx)->openAt(row); break;

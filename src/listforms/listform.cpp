@@ -62,6 +62,9 @@ ListForm::ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColo
     : QMainWindow(nullptr), m_ctx(ctx), m_kind(kind), m_colour(windowColour), m_books(&ctx.selection()) {
     setObjectName(QLatin1String(name));
     setWindowTitle(QLatin1String(ListFormCaption(kind)));
+    // A whole window, kept with the window that opens it (E-BOOKS, TAVRIN TIME TABLE,
+    // E-DICTIONARY): left behind, it stood out of sight under the main window.
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     const ListFormDesign d = DesignOf(kind);
     m_boxes = d.boxes;
     m_rows = kind == ListLayoutKind::MonthlyTest ? 48 : d.boxes;

@@ -52,6 +52,8 @@ class ListForm : public QMainWindow, public ListRowsView, public plat::AsksBefor
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Over the window that opens it, and gone with it (Forms::showOver).
+    static constexpr bool kOverOpener = true;
 
     // Rows of the list (52, or 48 for the monthly tests); the form may hold more boxes.
     int rowCount() const override { return m_rows; }

@@ -48,6 +48,7 @@ f1212hlp::f1212hlp() {
     setObjectName(QStringLiteral("f1212hlp"));
     // Named by what it is: the title box says "HELP".
     setWindowTitle(QStringLiteral("HELP"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);

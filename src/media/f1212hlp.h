@@ -19,6 +19,8 @@ class f1212hlp : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Over the window that opens it, and gone with it (Forms::showOver).
+    static constexpr bool kOverOpener = true;
     f1212hlp();
 
     QWidget* body;

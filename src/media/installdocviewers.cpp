@@ -52,7 +52,7 @@ void InstallDocumentViewers(AppContext& ctx) {
             w->cmbexel->addItem(plat::trimBlanks(path));
             break;
         }
-        case AppContext::Viewer::FormatsHelp: plat::Forms::show<f1212hlp>(); break;
+        case AppContext::Viewer::FormatsHelp: plat::Forms::showOver<f1212hlp>(opener); break;
         default: break;
         }
     });

@@ -69,6 +69,7 @@ QString f0901hdr::listName(int list) const { return lbl.at(size_t(list))->text()
 f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*this)) {
     setObjectName(QStringLiteral("f0901hdr"));
     setWindowTitle(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);

@@ -21,6 +21,8 @@ class f0901hdr : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Over the window that opens it, and gone with it (Forms::showOver).
+    static constexpr bool kOverOpener = true;
     // classItem: the exam paper menu's class, whose heading lists the form shows.
     explicit f0901hdr(const QString& classItem);
     ~f0901hdr() override;

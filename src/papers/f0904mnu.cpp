@@ -703,7 +703,7 @@ void f0904mnu::txtord_Click(int n) {
                 [this](int column, const QString& code, const QString& heading) { SetColumnHeading(m_grid, column, code, heading); });
     }
     h->setColumn(n);
-    Forms::showForm(h);
+    Forms::showOver(*this, h);
 }
 
 // --- copy and paste, save, new data -------------------------------------------------------

@@ -49,6 +49,7 @@ QLineEdit* countBox(QWidget* parent, const QString& name) {
 f1201act::f1201act() : m_grid(std::make_unique<GridOf>(*this)) {
     setObjectName(QStringLiteral("f1201act"));
     setWindowTitle(QStringLiteral("QUESTION BANK"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     setAttribute(Qt::WA_DeleteOnClose, false);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));

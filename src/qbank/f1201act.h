@@ -18,6 +18,8 @@ class f1201act : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Over the window that opens it, and gone with it (Forms::showOver).
+    static constexpr bool kOverOpener = true;
     f1201act();
     ~f1201act() override;
 

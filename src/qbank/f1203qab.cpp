@@ -78,6 +78,7 @@ QString nameOf(const QString& item) {
 f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("f1203qab"));
     setWindowTitle(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
@@ -323,8 +324,8 @@ void f1203qab::openFor(const QString& classItem, const QString& subjectItem) {
 }
 
 void InstallPreparation(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::revisionRequested, &ctx, [&ctx](const QString& classItem, const QString& subjectItem) {
-        Forms::show<f1203qab>(ctx)->openFor(classItem, subjectItem);
+    QObject::connect(&ctx, &AppContext::revisionRequested, &ctx, [&ctx](const QString& classItem, const QString& subjectItem, plat::Opener opener) {
+        Forms::showOver<f1203qab>(opener, ctx)->openFor(classItem, subjectItem);
     });
 }
 
@@ -607,7 +608,7 @@ int16_t f1203qab::SetBankLessonLabels(f1201act& bank) {
 
 void f1203qab::mnuqbank_Click() {
     Trapped("1310:07", trap::silent(), [&]() -> int16_t {
-        f1201act* bank = Forms::show<f1201act>();
+        f1201act* bank = Forms::showOver<f1201act>(*this);
         connect(bank, &f1201act::menuPicked, this, &f1203qab::menuPicked, Qt::UniqueConnection);
         SetBankLessonLabels(*bank);
         FillQuestionBank(bankChoice(), bank->grid());

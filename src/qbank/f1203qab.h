@@ -26,6 +26,8 @@ class f1203qab : public QMainWindow, public LessonRangeBoxes {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Over the window that opens it, and gone with it (Forms::showOver).
+    static constexpr bool kOverOpener = true;
     explicit f1203qab(AppContext& ctx);
     ~f1203qab() override;
 

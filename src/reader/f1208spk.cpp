@@ -67,6 +67,9 @@ QWidget* formatTarget(f1208spk& form, int16_t target) { return target == 1 ? for
 f1208spk::f1208spk(AppContext& ctx) : speech(lists.combalst, this), m_ctx(ctx), m_model(ctx.reader()) {
     setObjectName(QStringLiteral("f1208spk"));
     setWindowTitle(QStringLiteral("READER"));
+    // A whole window, kept with the window that opens it: left behind, it stood out of sight
+    // under the main window.
+    Forms::keepWithOpener(this, Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
@@ -414,30 +417,22 @@ int16_t ApplyReaderFormat(f1208spk& form, int16_t& target, int16_t& kind, int16_
     return 0;
 }
 
-namespace {
-// The READER asked for by a timer (a period's) comes up in front of the other windows, TAVRIN
-// included, but leaves the keyboard with a window the user is typing in (the time table, say).
-f1208spk* presentByTimer(AppContext& ctx) {
-    QWidget* typing = plat::typingWindow();
-    f1208spk* w = Forms::get<f1208spk>(ctx);
-    plat::presentInFront(w, typing);
-    return w;
-}
-} // namespace
-
 void InstallReader(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
-        if (a != AppContext::Application::Reader) return;
-        if (ctx.requestedByTimer()) presentByTimer(ctx);
-        // Put up through the keeper of the class's window: a notice shown in it is known as one,
-        // and a notice's READER another opener takes is a notice no more.
-        else plat::presentInFront(Forms::get<f1208spk>(ctx), nullptr);
-    });
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx,
+                     [&ctx](AppContext::Application a, std::optional<plat::Opener> opener) {
+                         if (a != AppContext::Application::Reader || !opener) return;
+                         // A timer's (a period's) comes up in front of the other windows, TAVRIN
+                         // included, but leaves the keyboard with a window the user is typing in.
+                         // Every request goes through the keeper of the class's window: a notice
+                         // shown in it is known as one, and a notice's READER another opener
+                         // takes is a notice no more.
+                         QWidget* typing = ctx.requestedByTimer() ? plat::typingWindow() : nullptr;
+                         plat::presentOver(*opener, Forms::get<f1208spk>(ctx), typing);
+                     });
     ReaderModel& model = ctx.reader();
     QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [&ctx] { Forms::get<f1208spk>(ctx)->PrepareReaderWords(); });
-    QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [&ctx](const QString& minutes, bool on) {
-        // A period (a timer's) starts the READER it is for; stopping one leaves a closed READER closed.
-        f1208spk* w = on ? presentByTimer(ctx) : Forms::find<f1208spk>();
-        if (w) w->startPeriod(minutes, on);
+    // The period of the READER its opener has put up; stopping one leaves a closed READER closed.
+    QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [](const QString& minutes, bool on) {
+        if (f1208spk* w = Forms::find<f1208spk>()) w->startPeriod(minutes, on);
     });
 }

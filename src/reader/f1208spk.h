@@ -23,6 +23,8 @@ class f1208spk : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Over the window that opens it (E-BOOKS, E-DICTIONARY, TAVRIN), and gone with it.
+    static constexpr bool kOverOpener = true;
     static constexpr int32_t kFormNo = 1208;
     static constexpr int kTitleMax = 100, kTextMax = 63000;
     explicit f1208spk(AppContext& ctx);
@@ -106,6 +108,6 @@ private:
 // READER is loaded.
 int16_t ApplyReaderFormat(f1208spk& form, int16_t& target, int16_t& kind, int16_t& choice, FormatRecord& r);
 
-// Shows the READER whenever the context asks for it, prepares its words when the e-books
-// opener asks, and runs an opener's count-down.
+// Shows the READER whenever the context asks for it, over the window that asks, prepares its
+// words when the e-books opener asks, and runs an opener's count-down.
 void InstallReader(AppContext& ctx);

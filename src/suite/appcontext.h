@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // State that a library above the suite owns for the context's life; each has a slot below.
@@ -85,13 +86,30 @@ public:
     // TimeTable is the time-table editor; Reader the READER window showing reader(); Upload
     // the UPLOAD DATA window.
     enum class Application { Dictionary, Books, Teaching, Papers, TimeTable, Reader, Upload };
-    void request(Application a) { emit applicationRequested(a); }
+    // Whether the application's window stands over the window that asks for it (and goes with
+    // it), rather than being a window of its own as the ones HOME opens.
+    static constexpr bool standsOverOpener(Application a) {
+        return a == Application::TimeTable || a == Application::Reader || a == Application::Upload;
+    }
+    // An application asked for with no window under it; one that stands over its opener does not
+    // compile here (request(opener, a)).
+    class OfItsOwn {
+    public:
+        consteval OfItsOwn(Application a) : app(a) {  // NOLINT(google-explicit-constructor): request(App::Books)
+            if (standsOverOpener(a)) throw "stands over the window that asks for it: request(opener, a)";
+        }
+        Application app;
+    };
+    void request(OfItsOwn a) { emit applicationRequested(a.app, std::nullopt); }
+    // Asked for from `opener`, the window that asks: a window that stands over its opener stands
+    // over this one.
+    void request(plat::Opener opener, Application a) { emit applicationRequested(a, opener); }
     // The same from a timer's tick rather than the user's hand: the window comes up without
     // taking the keyboard from the one the user is typing in (requestedByTimer() says so meanwhile).
-    void requestByTimer(Application a) {
+    void requestByTimer(plat::Opener opener, Application a) {
         const bool was = m_byTimer;
         m_byTimer = true;
-        emit applicationRequested(a);
+        emit applicationRequested(a, opener);
         m_byTimer = was;
     }
     bool requestedByTimer() const { return m_byTimer; }
@@ -133,8 +151,9 @@ public:
 
     // Revision of a class's subject, lesson by lesson (the e-books form's "&Revision"): the
     // preparation window lists the subject's lessons and serves it. Items as the lists hold them.
-    void requestRevision(const QString& classItem, const QString& subjectItem) {
-        emit revisionRequested(classItem, subjectItem);
+    // PREPARATION stands over `opener`, the window that asks.
+    void requestRevision(plat::Opener opener, const QString& classItem, const QString& subjectItem) {
+        emit revisionRequested(classItem, subjectItem, opener);
     }
 
     // Who opened a window, by form number as the form table keys them, so that closing it
@@ -156,14 +175,15 @@ public:
     EBooksModel* ebooks() const { return m_ebooks; }
 
 signals:
-    void applicationRequested(AppContext::Application a);
+    // `opener`: the window that asked, when it was asked for from one.
+    void applicationRequested(AppContext::Application a, std::optional<plat::Opener> opener);
     // The window with this form number is to come back to the front (see requestReturn).
     void returnRequested(int32_t formNo);
     void bookRowsClearRequested();
     void userNameFormatRequested(plat::Opener opener);
     void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, plat::Opener opener);
     void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row, plat::Opener opener);
-    void revisionRequested(const QString& classItem, const QString& subjectItem);
+    void revisionRequested(const QString& classItem, const QString& subjectItem, plat::Opener opener);
 
 private:
     bool m_byTimer = false;

@@ -598,7 +598,7 @@ void f1311orj::cmbsub_Click() {
         c->setEnabled(false);
     }
     if (isAddRemove(cmbsub->currentText())) {
-        Forms::show<f1214sub>(m_ctx);
+        Forms::showOver<f1214sub>(*this, m_ctx);
         return;
     }
     cmbuno->setEnabled(true);

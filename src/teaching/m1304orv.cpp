@@ -350,7 +350,7 @@ int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, co
         const QString n = numberText(t.QNo);
         r.showTimed(rtrimBlanks(t.Heading), QStringLiteral("Q.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Question) + QStringLiteral("\r\n"),
                     {12, 24, 39, false}, QStringLiteral("A.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Answer));
-        ctx.requestByTimer(AppContext::Application::Reader);
+        ctx.requestByTimer(opener, AppContext::Application::Reader);
         r.startCountdown(CountdownMinutes(minutes));
         return 0;
     });
@@ -366,7 +366,7 @@ int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text
         // count-down; the notice's minutes are shown, not counted down.
         ReaderModel& r = ctx.reader();
         r.showTimed(QStringLiteral("NOTICE BOARD"), rtrimBlanks(text), {12, 50, 0, true});
-        ctx.request(AppContext::Application::Reader);
+        ctx.request(opener, AppContext::Application::Reader);
         r.setCountdownMinutes(numberText(minutes));
         return 0;
     });

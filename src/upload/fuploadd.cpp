@@ -60,6 +60,7 @@ void showList(QComboBox* box, const UploadList& l) {
 fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<UploadForm>()), m_handlers(std::make_unique<UploadHandlers>(*m_form, ctx)) {
     setObjectName(QStringLiteral("fuploadd"));
     setWindowTitle(QStringLiteral("UPLOAD DATA"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
@@ -374,7 +375,7 @@ std::optional<PageFormats> EBooksPageFormats(AppContext& ctx) {
 }
 
 void InstallUpload(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
-        if (a == AppContext::Application::Upload) Forms::show<fuploadd>(ctx);
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a, std::optional<plat::Opener> opener) {
+        if (a == AppContext::Application::Upload && opener) Forms::showOver<fuploadd>(*opener, ctx);
     });
 }

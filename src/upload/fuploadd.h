@@ -22,6 +22,8 @@ class fuploadd : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Over the window that opens it, and gone with it (Forms::showOver).
+    static constexpr bool kOverOpener = true;
     explicit fuploadd(AppContext& ctx);
     ~fuploadd() override;
 

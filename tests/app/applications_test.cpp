@@ -65,7 +65,7 @@ TEST_F(ApplicationsTest, ViewerRequestsShowDocumentsTablesAndFormatsHelp) {
 }
 
 TEST_F(ApplicationsTest, RevisionOpensThePreparationForTheClassAndSubject) {
-    context->requestRevision("1. 1st Class 6", "1. English 1");
+    context->requestRevision(openerWindow(), "1. 1st Class 6", "1. English 1");
     f1203qab* prep = Forms::find<f1203qab>();
     ASSERT_NE(prep, nullptr);
     EXPECT_TRUE(prep->isVisible());
@@ -76,7 +76,7 @@ TEST_F(ApplicationsTest, RevisionOpensThePreparationForTheClassAndSubject) {
 TEST_F(ApplicationsTest, TheHeadingsFormListsTheUploadsActivityCodes) {
     // Without the codes file the built-in codes stand in.
     f0901hdr* h = Forms::get<f0901hdr>(QString());  // no class chosen yet
-    Forms::showForm(h);
+    Forms::showOver(openerWindow(), h);
     ASSERT_EQ(h->cmb1[8]->count(), 47);
     EXPECT_TRUE(h->cmb1[8]->findText("AD:Add") >= 0);
 }

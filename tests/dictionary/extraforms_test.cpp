@@ -482,13 +482,15 @@ TEST_F(DictExtras, TheDictionarysWordIsInTheContextWhileItIsLoaded) {
     dic->mnuwords[2]->trigger();
     ASSERT_TRUE(abbreviations());
     const QPointer<f0608key> keys(k);
+    const QPointer<f0607gra> abbrs(abbreviations());
     ASSERT_TRUE(Forms::unload(dic));
     processEvents();
     EXPECT_EQ(dictionaryWord(*context), nullptr);
-    // The keyboard goes with the dictionary it stands over; an abbreviation then writes nowhere,
-    // and nothing fails.
+    // The keyboard and ABBREVIATIONS go with the dictionary they stand over: nothing is left to
+    // write into a word that is gone.
     EXPECT_TRUE(keys.isNull());
-    clickOn(abbreviations()->chk1[3]);
+    EXPECT_TRUE(abbrs.isNull() || !abbrs->isVisible());
+    EXPECT_FALSE(Forms::isLoaded<f0607gra>());
 
     // A dictionary opened again starts from a fresh word.
     dic = Forms::show<f0601dic>(*context);

@@ -270,6 +270,7 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
              openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
              menu(QStringLiteral("&Format|&Form"));
          }},
+        {"E-BOOKS' Reader > Question And Answer", "E-BOOKS", "READER", [this] { menu(QStringLiteral("&Reader|&Question And Answer")); }},
         {"a period's picture", "TAVRIN", "PICTURES",
          [&] {
              planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), picture.menu);
@@ -690,8 +691,8 @@ private:
 } // namespace
 
 // A period that starts while the teacher answers a box stands in front of the box and of the
-// window it was asked from, at once and after the answer; the keys stay with the box, then
-// with its window.
+// window it was asked from, at once, after a click on the period's READER and after the answer;
+// the keys stay with the box, then with its window.
 class PeriodUnderABoxJourney : public PresentedInFrontJourney {
 protected:
     void periodStartsUnderABox(const QString& window, const QString& question, const std::function<void()>& ask) {
@@ -701,16 +702,26 @@ protected:
         letTimePass(20);
         ASSERT_FALSE(windowShowing(QStringLiteral("READER")));
         QWidget* reader = nullptr;
-        bool readerOverBox = false;
-        QString boxKeys, seen;
+        bool readerOverBox = false, overAfterClick = false;
+        QString boxKeys, keysAfterClick, seen, seenAfterClick;
         dialogs->whileUp = [&]() -> std::shared_ptr<void> {
             if (!dialogs->asked.back().text.startsWith(question)) return nullptr;
-            auto up = std::make_shared<BoxOverItsWindow>(QApplication::activeWindow());
+            QWidget* from = QApplication::activeWindow();
+            auto up = std::make_shared<BoxOverItsWindow>(from);
             while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
             reader = waitForWindow(QStringLiteral("READER"));
-            if (reader) readerOverBox = staysInFront(reader, up->box(), seen);
+            if (!reader) return up;
+            readerOverBox = staysInFront(reader, up->box(), seen);
             const QWidget* keys = QApplication::activeWindow();
             boxKeys = keys ? keys->windowTitle() : QStringLiteral("none");
+            // A click on the READER: the window manager raises it and offers it the keys, which
+            // the window system hands on to the box that blocks it; the window manager raises
+            // that box then, and with it the window it was asked from.
+            reader->window()->windowHandle()->raise();
+            up->box()->windowHandle()->requestActivate();
+            overAfterClick = staysInFront(reader, up->box(), seenAfterClick) && staysInFront(reader, from, seenAfterClick);
+            keys = QApplication::activeWindow();
+            keysAfterClick = keys ? keys->windowTitle() : QStringLiteral("none");
             return up;
         };
         ask();
@@ -718,6 +729,8 @@ protected:
         ASSERT_NE(reader, nullptr) << "asked: " << dialogs->messages().join(u'|').toStdString();
         EXPECT_TRUE(readerOverBox) << "stacked, bottom first: " << seen.toStdString();
         EXPECT_EQ(boxKeys, QStringLiteral("box"));
+        EXPECT_TRUE(overAfterClick) << "after a click on the READER, stacked, bottom first: " << seenAfterClick.toStdString();
+        EXPECT_EQ(keysAfterClick, QStringLiteral("box"));
         QWidget* asked = waitForWindow(window);
         ASSERT_NE(asked, nullptr);
         EXPECT_TRUE(staysInFront(reader, asked, seen)) << "stacked, bottom first: " << seen.toStdString();
@@ -738,6 +751,36 @@ TEST_F(PeriodUnderABoxJourney, ThePeriodStandsInFrontOfTheTimeTablesSaveQuestion
 
 TEST_F(PeriodUnderABoxJourney, ThePeriodStandsInFrontOfHomesNameBox) {
     periodStartsUnderABox(QStringLiteral("HOME"), QStringLiteral("Enter Your name"), [this] {
+        bringToFront(QStringLiteral("HOME"));
+        willType(std::nullopt);
+        click(QStringLiteral("STUDENTS"));
+    });
+}
+
+TEST_F(PeriodUnderABoxJourney, ThePeriodStandsInFrontOfHomesEditQuestion) {
+    periodStartsUnderABox(QStringLiteral("HOME"), QStringLiteral("Do You Want To Edit?"), [this] {
+        bringToFront(QStringLiteral("HOME"));
+        willType(QStringLiteral("Ann"));
+        willAnswer(QStringLiteral("No"));
+        click(QStringLiteral("STUDENTS"));
+    });
+}
+
+TEST_F(PeriodUnderABoxJourney, ThePeriodStandsInFrontOfTheNoticeBoardsMessageBox) {
+    periodStartsUnderABox(QStringLiteral("TAVRIN"), QStringLiteral("Enter Notice Board File:"), [this] {
+        bringToFront(QStringLiteral("TAVRIN"));
+        willType(std::nullopt);
+        menu(QStringLiteral("&NoticeBoard|&Message"));
+    });
+}
+
+// The READER on show from E-BOOKS when the period comes is the period's from then on: it stands
+// in front of the box asked meanwhile, after a click on it too.
+TEST_F(PeriodUnderABoxJourney, ThePeriodTakesTheReaderOnShowFromEBooks) {
+    periodStartsUnderABox(QStringLiteral("HOME"), QStringLiteral("Enter Your name"), [this] {
+        ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+        menu(QStringLiteral("&Reader|&Question And Answer"));
+        ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
         bringToFront(QStringLiteral("HOME"));
         willType(std::nullopt);
         click(QStringLiteral("STUDENTS"));

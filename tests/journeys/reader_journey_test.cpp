@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMultiMap>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 
 namespace {
 const QString kGoodAudio = QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\English\\gwords\\good.wav");
@@ -87,6 +89,41 @@ TEST_F(ReaderJourney, SpeakingAQuestionPlaysTheKnownWordAndListsTheUnknownOne) {
     EXPECT_TRUE(windowShowing(QStringLiteral("READER")));
     letTimePass(20);
     EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+}
+
+// The READER stands over the window it was opened from and goes with it: E-BOOKS or E-DICTIONARY
+// closed by its frame's close button takes the READER along, with the word grid over it, rather
+// than leaving it out of sight under the main window.
+TEST_F(ReaderJourney, TheReaderGoesWithTheWindowItWasOpenedFrom) {
+    ASSERT_NO_FATAL_FAILURE(readQuestionOne());
+    menu(QStringLiteral("&Dictionary|&Audios|&Words"));
+    ASSERT_NE(waitForWindow(QStringLiteral("AUDIO FILES OF WORDS")), nullptr);
+    const struct {
+        const char* opener;
+        std::function<void()> open;
+    } openers[] = {{"E-BOOKS", [] {}},
+                   {"E-DICTIONARY", [this] {
+                        ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+                        menu(QStringLiteral("&GWords"));
+                    }}};
+    for (const auto& o : openers) {
+        const QString opener = QLatin1String(o.opener);
+        ASSERT_NO_FATAL_FAILURE(o.open());
+        QWidget* reader = waitForWindow(QStringLiteral("READER"));
+        QWidget* by = waitForWindow(opener);
+        ASSERT_TRUE(reader && by) << o.opener;
+        EXPECT_EQ(reader->window()->windowHandle()->transientParent(), by->window()->windowHandle()) << o.opener;
+        closeFromTitleBar(opener);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !windowShowing(QStringLiteral("READER")); }, 2000)) << o.opener;
+        EXPECT_FALSE(windowShowing(QStringLiteral("AUDIO FILES OF WORDS"))) << o.opener;
+        EXPECT_FALSE(windowShowing(opener));
+        // The keys come back to HOME, the main window's.
+        QWidget* home = waitForWindow(QStringLiteral("HOME"));
+        ASSERT_NE(home, nullptr) << o.opener;
+        EXPECT_TRUE(QTest::qWaitFor([this, home] { return activeWindow() == home->window(); }, 2000))
+            << o.opener << ": the keys are in " << (activeWindow() ? activeWindow()->windowTitle().toStdString() : std::string("none"));
+    }
+    EXPECT_TRUE(dialogs->asked.empty()) << dialogs->asked.front().text.toStdString();
 }
 
 TEST_F(SpanishReaderJourney, AccentedWordsAreSpokenAndListedWhole) {

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -523,6 +524,38 @@ void OpenedOver::expectEachOverItsOpener(const QStringList& ownWindows, const st
         EXPECT_TRUE(kind == Qt::Dialog || kind == Qt::Tool || kind == Qt::Sheet || kind == Qt::Drawer)
             << route << ": " << w->windowTitle().toStdString() << " (" << w->objectName().toStdString()
             << ") is a plain window, whose window manager is never told the window it stands over";
+    }
+}
+
+void OpenedOver::expectNoneLeftBehindItsOpener(const QStringList& ownWindows, const std::string& route) const {
+    const auto settle = [] {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    settle();
+    const auto shown = [](const QWidget* w) { return w && w->isVisible(); };
+    QList<QPointer<QWidget>> openers;
+    for (const auto& [w, by] : m_watch->over)
+        if (shown(w) && shown(by) && by->objectName() != QLatin1String("f10010mdi") && !openers.contains(by)) openers << by;
+    QSet<const QWidget*> told;
+    for (const QPointer<QWidget>& opener : openers) {
+        if (!shown(opener) || !opener->windowHandle()) continue;  // gone with one closed before
+        const std::string closed = opener->windowTitle().toStdString();
+        opener->windowHandle()->close();
+        settle();
+        for (const auto& [w, by] : m_watch->over) {
+            if (!shown(w) || ownWindows.contains(w->objectName()) || told.contains(w)) continue;
+            const QWindow* parent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+            const QList<QWidget*> tops = QApplication::topLevelWidgets();
+            const bool inSight = parent && std::any_of(tops.begin(), tops.end(), [parent](const QWidget* t) {
+                                     return t->windowHandle() == parent && t->isVisible();
+                                 });
+            if (!inSight) told.insert(w);
+            EXPECT_TRUE(inSight) << route << ": " << closed << " closed, " << w->windowTitle().toStdString() << " ("
+                                 << w->objectName().toStdString() << "), opened over " << (by ? by->windowTitle().toStdString() : "a window closed since")
+                                 << ", stays with no window it stands over: out of sight under the main window";
+        }
     }
 }
 

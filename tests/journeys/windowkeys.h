@@ -47,6 +47,11 @@ public:
     // `ownWindows` (object names) stands over the window it was opened over: it is transient for
     // it, so that a window manager keeps it above that window.
     void expectEachOverItsOpener(const QStringList& ownWindows, const std::string& route) const;
+    // Each window another window was opened over (but the main window, whose close ends the
+    // program) closed as its frame's close button asks, one after another: every window of
+    // the routes still showing then, and not one of `ownWindows`, stands over a window still
+    // showing, in sight, and none is left behind out of sight under the main window.
+    void expectNoneLeftBehindItsOpener(const QStringList& ownWindows, const std::string& route) const;
     // The next window shown stands over the main window, whichever window asked for them
     // (TAVRIN's notices: kept over TAVRIN, a notice filling the screen would keep TAVRIN out of
     // reach until it closed).

@@ -604,19 +604,16 @@ void expectFocusBroughtIntoView(QWidget* window, const std::string& title) {
 }
 
 // The windows of their own (object names), which the user puts behind the window they were opened
-// from as any two windows of a desktop: every other window of the table's routes, a small window or
-// a viewer, stands over the window it was opened over (the table's check), so that a window new to
-// the suite is taken for one of these until it is named here.
+// from as any two windows of a desktop: every other window of the table's routes, a small window, a
+// viewer, or an application's editor, list or reader, stands over the window it was opened over
+// (the table's check) and goes with it, or stays in sight over a window still showing, so that a
+// window new to the suite is taken for one of these until it is named here.
 const QStringList kWindowsOfTheirOwn{
     // The main window, the applications HOME opens, and the password utility's window.
     QStringLiteral("f10010mdi"), QStringLiteral("f0601dic"), QStringLiteral("f1205bks"), QStringLiteral("f1304orv"),
     QStringLiteral("fpwdlog"),
-    // The applications' own editors, lists and readers, each a whole window a user works in.
-    QStringLiteral("f1311orj"), QStringLiteral("f1208spk"), QStringLiteral("f1209spk"), QStringLiteral("f1203qab"),
-    QStringLiteral("f1201act"), QStringLiteral("fuploadd"), QStringLiteral("f1211cls"), QStringLiteral("f1214sub"),
-    QStringLiteral("f1215les"), QStringLiteral("f1210mnu"), QStringLiteral("f0609lan"), QStringLiteral("f0607gra"),
-    QStringLiteral("f1216exm"), QStringLiteral("f1217wte"), QStringLiteral("f1218mte"), QStringLiteral("f0901hdr"),
-    QStringLiteral("f1212hlp"),
+    // TAVRIN's editor: a whole window, kept open with its edits when TAVRIN goes.
+    QStringLiteral("f1311orj"),
 };
 
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
@@ -664,6 +661,8 @@ TEST_P(WindowTable, WorksByKeysAlone) {
     if (!w->window()->isActiveWindow() || (sub && sub->mdiArea()->activeSubWindow() != sub)) w = bringToFront(QString::fromLatin1(GetParam().title));
     expectKeysKeptInside(w, GetParam().title);
     expectClicksHaveKeys(w, GetParam().title, [this] { return qsizetype(dialogs->asked.size()) + popup->shown.size(); });
+    // Last, as it closes the windows the routes went through.
+    if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG")) openedOver->expectNoneLeftBehindItsOpener(kWindowsOfTheirOwn, GetParam().name);
 }
 
 // --- the e-books dates ------------------------------------------------------------------------
@@ -1018,7 +1017,18 @@ const WindowCase kWindows[] = {
     {"Examinations", "EXAMINATIONS ", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Examinations list")); }},
     {"WeeklyTests", "WEEKLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Weekly Tests list")); }},
     {"MonthlyTests", "MONTHLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Monthly Tests list")); }},
-    {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }},
+    {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }, "", "",
+     {[](WindowTable& u) {
+          u.bringToFront(S("E-BOOKS"));
+          u.menu(S("&Reader|&Question And Answer"));
+      },
+      [](WindowTable& u) {
+          // A notice stands over the main window, as the notice board's viewers do.
+          teaching(u);
+          u.willType(S("No school on Friday"));
+          u.openedOver->nextOverTheMainWindow();
+          u.menu(S("&NoticeBoard|&Message"));
+      }}},
     {"AudioFilesOfWords", "AUDIO FILES OF WORDS",
      [](WindowTable& u) {
          u.booksWithSample(true);

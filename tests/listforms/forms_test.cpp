@@ -1,4 +1,5 @@
 #include "listformsupport.h"
+#include "widgettools.h"
 
 #include "listforms/f1210mnu.h"
 #include "listforms/f1211cls.h"
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(ListFormsTest, ClassesMenuMakesTheClassListAndShowsIt) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     EXPECT_EQ(f->windowTitle(), "CLASSES MENU");
     EXPECT_EQ(fileBytes(kClassList).size(), 5200);
     EXPECT_EQ(row(f, 6)->text(), "1st Class");
@@ -81,13 +82,13 @@ TEST_F(ListFormsTest, ClassesMenuMakesTheClassListAndShowsIt) {
 // list opens as every reader of a counted file takes it, the part being the add under way, and
 // no damage is said; a rename saves and leaves the add's bytes to it.
 TEST_F(ListFormsTest, AListOpenedWhileAnotherCopysAddIsHalfWrittenIsNoDamage) {
-    Forms::show<f1211cls>(*context);
+    Forms::showOver<f1211cls>(openerWindow(), *context);
     Forms::unloadAll();
     processEvents();
     const QByteArray half(40, 'h');
     writeFile(kClassList, fileBytes(kClassList) + half);
     dialogs->asked.clear();
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(row(f, 6)->text(), "1st Class");
     action(f, "mnulist")->trigger();
@@ -101,7 +102,7 @@ TEST_F(ListFormsTest, AListOpenedWhileAnotherCopysAddIsHalfWrittenIsNoDamage) {
 }
 
 TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     // A caption runs on under its edit box (to 2662 + 1579), which stands above it while shown.
     expectNear(twipsOf(row(f, 1)), 853, 1075, 3388, 415);
     expectNear(twipsOf(box(f, 1)), 2662, 1075, 1579, 415);
@@ -112,27 +113,27 @@ TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
     EXPECT_FALSE(shown(child(f, "lblLabels(0)")));
     EXPECT_FALSE(shown(box(f, 0)));
 
-    f1218mte* m = Forms::show<f1218mte>(*context);
+    f1218mte* m = Forms::showOver<f1218mte>(openerWindow(), *context);
     expectNear(twipsOf(row(m, 48)), 11362, 7025, 3388, 415);
     EXPECT_TRUE(shown(row(m, 48)));
     for (int i = 49; i <= 52; ++i) EXPECT_FALSE(shown(row(m, i)));
     EXPECT_EQ(row(m, 1)->font().pointSize(), 8);  // the designed 11 would cut names on this screen
 
-    f1216exm* e = Forms::show<f1216exm>(*context);
+    f1216exm* e = Forms::showOver<f1216exm>(openerWindow(), *context);
     EXPECT_NEAR(twipsOf(child(e, "lblLabels(1)")).left, 4356, 15);
     EXPECT_EQ(e->findChild<QComboBox*>("cmbpno"), nullptr);
 
-    f1217wte* w = Forms::show<f1217wte>(*context);
+    f1217wte* w = Forms::showOver<f1217wte>(openerWindow(), *context);
     expectNear(twipsOf(w->txtclass), 5272, 620, 4800, 330);
     expectNear(twipsOf(w->txtsub), 5272, 1065, 4800, 330);
     EXPECT_NEAR(twipsOf(row(w, 1)).top, 1510, 15);
 
-    f1210mnu* mn = Forms::show<f1210mnu>(*context);
+    f1210mnu* mn = Forms::showOver<f1210mnu>(openerWindow(), *context);
     expectNear(twipsOf(row(mn, 14)), 4272, 1075, 3349, 415);
 }
 
 TEST_F(ListFormsTest, ClassNamesAreRenamedAndTheStatesFollow) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     action(f, "mnulist")->trigger();
     EXPECT_TRUE(shown(box(f, 6)));
     EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
@@ -150,7 +151,7 @@ TEST_F(ListFormsTest, ClassNamesAreRenamedAndTheStatesFollow) {
 }
 
 TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     const QByteArray list = fileBytes(kClassList);
     const QStringList tree = driveTree();
     action(f, "mnulist")->trigger();
@@ -189,7 +190,7 @@ TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
 }
 
 TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolTip) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     action(f, "mnulist")->trigger();
     // "1St Play Group" and "Class/ExamName" fit their captions, which run on under the edit boxes;
     // a stored name of 30 wide capitals does not.
@@ -216,7 +217,7 @@ TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolT
 // On the fixture's 1024 x 768 screen, while renaming, a caption such as "Class/ExamName" shows
 // whole left of its edit box, and a name such as "Grado Séptimo" whole in the box.
 TEST_F(ListFormsTest, NamesShowWholeBesideAndInTheirBoxesOnAProjectorScreen) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     action(f, "mnulist")->trigger();
     QCheckBox* c = row(f, 40);
     ASSERT_EQ(c->text(), "Class/ExamName");
@@ -248,7 +249,7 @@ TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
         putText(r, 2, 30, "Thirty Characters In This Name");
         EXPECT_TRUE(rf.write(plat::Unshown::Afresh, 7, r));
     }
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     action(f, "mnulist")->trigger();
     EXPECT_EQ(box(f, 7)->text(), "Thirty Characters In This Name");
     QTest::keyClick(box(f, 7), Qt::Key_X);  // no room to grow
@@ -257,7 +258,7 @@ TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
 }
 
 TEST_F(ListFormsTest, ClassDrivesAreEditedInTheirOwnState) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     action(f, "mnudrv")->trigger();
     EXPECT_EQ(box(f, 6)->text(), "C:");
     EXPECT_TRUE(shown(box(f, 6)));
@@ -284,7 +285,7 @@ TEST_F(ListFormsTest, ClassDrivesAreEditedInTheirOwnState) {
 }
 
 TEST_F(ListFormsTest, ClickingARowOpensTheAddRemovePopUp) {
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     click(row(f, 6));
     f1213add* pop = Forms::find<f1213add>();
     ASSERT_NE(pop, nullptr);
@@ -305,7 +306,7 @@ TEST_F(ListFormsTest, ClickingARowOpensTheAddRemovePopUp) {
 
 TEST_F(ListFormsTest, AddFromThePopUpPutsTheClassInUse) {
     books->cls.addItem(kAddRemove);
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     click(row(f, 6));
     click(Forms::find<f1213add>()->lbl1[0]);
     processEvents();
@@ -323,7 +324,7 @@ TEST_F(ListFormsTest, AClassWhoseFoldersCantBeMadeIsNotAddedAndTheNextAddMakesIt
     books->cls.addItem(kAddRemove);
     const QString classFolder = QStringLiteral("C:\\quenbar\\dba\\cls\\c01");
     writeFile(classFolder, "in the way");
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     click(row(f, 6));
     f1213add* pop = Forms::find<f1213add>();
     ASSERT_NE(pop, nullptr);
@@ -360,7 +361,7 @@ TEST_F(ListFormsTest, AddOnAClassInUseWithoutItsFoldersMakesThemWhole) {
     patch(kClassList, 6, 34, 1);
     patch(kClassList, 6, 74, 1);
     ASSERT_FALSE(isDir(classSet(1)));
-    f1211cls* f = Forms::show<f1211cls>(*context);
+    f1211cls* f = Forms::showOver<f1211cls>(openerWindow(), *context);
     click(row(f, 6));
     dialogs->asked.clear();
     click(Forms::find<f1213add>()->lbl1[0]);
@@ -370,7 +371,7 @@ TEST_F(ListFormsTest, AddOnAClassInUseWithoutItsFoldersMakesThemWhole) {
     EXPECT_FALSE(isDir(classSet(2)));
     EXPECT_EQ(classRecord(6).NumSets, 1);
     // Whole now: the next ADD asks for one more set, as for any class in use.
-    f = Forms::show<f1211cls>(*context);
+    f = Forms::showOver<f1211cls>(openerWindow(), *context);
     click(row(f, 6));
     dialogs->asked.clear();
     click(Forms::find<f1213add>()->lbl1[0]);
@@ -383,7 +384,7 @@ TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
     AddClass(*context, 6, "1st Class", 0);
     choose(books->cls, class6());
     choose(books->sub, kAddRemove);
-    f1214sub* f = Forms::show<f1214sub>(*context);
+    f1214sub* f = Forms::showOver<f1214sub>(openerWindow(), *context);
     EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
     EXPECT_EQ(getI16(record(subjectList(), 100, 1), 34), 0);
     EXPECT_EQ(row(f, 1)->text(), "English");
@@ -419,14 +420,14 @@ TEST_F(ListFormsTest, ARefusedAddKeepsTheListFormToTryAgain) {
          [&]() -> ListForm* {
              choose(books->cls, class6());
              choose(books->sub, kAddRemove);
-             return Forms::show<f1214sub>(*context);
+             return Forms::showOver<f1214sub>(openerWindow(), *context);
          },
          [&] { return subjectList(); }, [] { return Forms::isLoaded<f1214sub>(); }},
         {"LESSONS MENU",
          [&]() -> ListForm* {
              choose(books->cls, class6());
              choose(books->sub, english());
-             return Forms::show<f1215les>(*context);
+             return Forms::showOver<f1215les>(openerWindow(), *context);
          },
          [&] { return lessonList(); }, [] { return Forms::isLoaded<f1215les>(); }},
     };
@@ -474,20 +475,20 @@ TEST_F(ListFormsTest, ANameThatCannotNameAFolderIsRefusedByItsRow) {
         std::function<ListForm*()> open;
         std::function<QString()> list;
     } forms[] = {
-        {"CLASSES MENU", [&]() -> ListForm* { return Forms::show<f1211cls>(*context); },
+        {"CLASSES MENU", [&]() -> ListForm* { return Forms::showOver<f1211cls>(openerWindow(), *context); },
          [] { return QString::fromLatin1(kClassList); }},
         {"SUBJECTS MENU",
          [&]() -> ListForm* {
              choose(books->cls, class6());
              choose(books->sub, kAddRemove);
-             return Forms::show<f1214sub>(*context);
+             return Forms::showOver<f1214sub>(openerWindow(), *context);
          },
          [&] { return subjectList(); }},
         {"LESSONS MENU",
          [&]() -> ListForm* {
              choose(books->cls, class6());
              choose(books->sub, english());
-             return Forms::show<f1215les>(*context);
+             return Forms::showOver<f1215les>(openerWindow(), *context);
          },
          [&] { return lessonList(); }},
     };
@@ -529,7 +530,7 @@ TEST_F(ListFormsTest, SubjectsMenuOnAFullDiskSaysSoOnce) {
     choose(books->sub, kAddRemove);
     dialogs->asked.clear();
     setFreeDiskBytes(0);
-    f1214sub* f = Forms::show<f1214sub>(*context);
+    f1214sub* f = Forms::showOver<f1214sub>(openerWindow(), *context);
     setFreeDiskBytes(-1);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
@@ -542,7 +543,7 @@ TEST_F(ListFormsTest, SubjectsMenuOnAFullDiskSaysSoOnce) {
     ASSERT_EQ(MakeDefaultSubjects(), 0);
     dialogs->asked.clear();
     setFreeDiskBytes(0);
-    f = Forms::show<f1214sub>(*context);
+    f = Forms::showOver<f1214sub>(openerWindow(), *context);
     setFreeDiskBytes(-1);
     ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
     EXPECT_TRUE(dialogs->messages()[0].contains("No space left on device")) << dialogs->messages()[0].toStdString();
@@ -556,7 +557,7 @@ TEST_F(ListFormsTest, SubjectsMenuOnAFullDiskSaysSoOnce) {
 TEST_F(ListFormsTest, ThePopUpBelongsToItsListFormAndGoesWithIt) {
     classInUse();
     choose(books->cls, class6());
-    f1211cls* classes = Forms::show<f1211cls>(*context);
+    f1211cls* classes = Forms::showOver<f1211cls>(openerWindow(), *context);
     click(row(classes, 6));
     f1213add* pop = Forms::find<f1213add>();
     ASSERT_NE(pop, nullptr);
@@ -566,7 +567,7 @@ TEST_F(ListFormsTest, ThePopUpBelongsToItsListFormAndGoesWithIt) {
     EXPECT_TRUE(pop->isVisible());
 
     // A click in another list form takes the pop-up there, shown.
-    f1214sub* f = Forms::show<f1214sub>(*context);
+    f1214sub* f = Forms::showOver<f1214sub>(openerWindow(), *context);
     click(row(f, 1));
     EXPECT_EQ(Forms::find<f1213add>(), pop);
     EXPECT_EQ(pop->parentWidget(), f);
@@ -587,7 +588,7 @@ TEST_F(ListFormsTest, ThePopUpBelongsToItsListFormAndGoesWithIt) {
 TEST_F(ListFormsTest, AdministratorCommandsWorkOnTheDefaultSubjects) {
     classInUse();
     choose(books->cls, class6());
-    f1214sub* f = Forms::show<f1214sub>(*context);
+    f1214sub* f = Forms::showOver<f1214sub>(openerWindow(), *context);
     const QString defaults = deflist::kSubjects;
     patch(defaults, 1, 48, 1);
     const QByteArray edited = fileBytes(defaults);
@@ -621,9 +622,9 @@ TEST_F(ListFormsTest, DriveMenusBelongToTheClassesMenuOnly) {
     subjectInUse();
     choose(books->cls, class6());
     choose(books->sub, english());
-    EXPECT_NE(Forms::show<f1211cls>(*context)->findChild<QAction*>("mnudrv"), nullptr);
+    EXPECT_NE(Forms::showOver<f1211cls>(openerWindow(), *context)->findChild<QAction*>("mnudrv"), nullptr);
     EXPECT_NE(Forms::find<f1211cls>()->findChild<QAction*>("mnusavedrv"), nullptr);
-    for (QWidget* f : std::initializer_list<QWidget*>{Forms::show<f1214sub>(*context), Forms::show<f1215les>(*context)}) {
+    for (QWidget* f : std::initializer_list<QWidget*>{Forms::showOver<f1214sub>(openerWindow(), *context), Forms::showOver<f1215les>(openerWindow(), *context)}) {
         EXPECT_EQ(f->findChild<QAction*>("mnudrv"), nullptr) << f->objectName().toStdString();
         EXPECT_EQ(f->findChild<QAction*>("mnusavedrv"), nullptr) << f->objectName().toStdString();
     }
@@ -633,7 +634,7 @@ TEST_F(ListFormsTest, LessonsFormSaysWhereItSaves) {
     subjectInUse();
     choose(books->cls, class6());
     choose(books->sub, english());
-    f1215les* f = Forms::show<f1215les>(*context);
+    f1215les* f = Forms::showOver<f1215les>(openerWindow(), *context);
     EXPECT_EQ(title(f), "1. English Lessons");
     EXPECT_EQ(row(f, 3)->text(), "Lesson 3");
     action(f, "mnulist")->trigger();
@@ -649,7 +650,7 @@ TEST_F(ListFormsTest, LessonsFormWithoutItsListStaysViewing) {
     choose(books->cls, class6());
     choose(books->sub, item(1, "Hindi ", 5));
     // Hindi was never added: its subject set folder, and so its lessons list, do not exist.
-    f1215les* f = Forms::show<f1215les>(*context);
+    f1215les* f = Forms::showOver<f1215les>(openerWindow(), *context);
     EXPECT_FALSE(exists(classSet(1) + "\\hina\\01hina\\01hinales.dat"));
     action(f, "mnulist")->trigger();
     EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
@@ -661,7 +662,7 @@ TEST_F(ListFormsTest, MenuFormRefusesClicksWhileEditing) {
     choose(books->cls, class6());
     choose(books->sub, english());
     choose(books->uno, lesson1());
-    f1210mnu* f = Forms::show<f1210mnu>(*context);
+    f1210mnu* f = Forms::showOver<f1210mnu>(openerWindow(), *context);
     EXPECT_EQ(title(f), "1. Lesson 1 MENU ");
     EXPECT_EQ(row(f, 6)->text(), "Blanks");
     EXPECT_EQ(row(f, 1)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -695,7 +696,7 @@ protected:
 TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
     ASSERT_FALSE(exists(QString::fromLatin1(deflist::kWeeklyTests)));
     dialogs->answer(vbYes);  // copy them for English
-    f1217wte* f = Forms::show<f1217wte>(*context);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
     EXPECT_EQ(dialogs->messages(),
               QStringList{"1. English: No List Of Weekly Tests Of Its Own.Do You Want To Copy The Default List?"});
     EXPECT_EQ(dialogs->pendingAnswers(), 0);
@@ -708,7 +709,7 @@ TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
 
 TEST_F(TestFormsTest, DecliningLeavesTheDesignedRows) {
     dialogs->answer(vbNo);
-    f1217wte* f = Forms::show<f1217wte>(*context);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
     EXPECT_EQ(row(f, 1)->text(), "A");
     EXPECT_EQ(row(f, 27)->text(), "a");
     EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
@@ -718,7 +719,7 @@ TEST_F(TestFormsTest, DecliningLeavesTheDesignedRows) {
 
 TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
     dialogs->answer(vbYes);
-    f1217wte* f = Forms::show<f1217wte>(*context);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
     books->slotLists[int(TestSlots::Weekly)] = QList<bool>(60, true);
     row(f, 2)->setChecked(true);
     action(f, "mnulist")->trigger();
@@ -738,7 +739,7 @@ TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
 // Closed by its title bar, the window hands its ticks on as Back does.
 TEST_F(TestFormsTest, TheTitleBarHandsTheTicksOnAsBackDoes) {
     dialogs->answer(vbYes);
-    f1217wte* f = Forms::show<f1217wte>(*context);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
     row(f, 4)->setChecked(true);
     f->close();
     processEvents();
@@ -751,7 +752,7 @@ TEST_F(TestFormsTest, TheTitleBarHandsTheTicksOnAsBackDoes) {
 
 TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
     dialogs->answer(vbYes);
-    f1216exm* f = Forms::show<f1216exm>(*context);
+    f1216exm* f = Forms::showOver<f1216exm>(openerWindow(), *context);
     EXPECT_EQ(title(f), "1. English Examinations");
     EXPECT_EQ(row(f, 1)->font().pointSize(), 8);  // its 11, no larger than the layout's on this screen
     row(f, 5)->setChecked(true);
@@ -766,7 +767,7 @@ TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
 
 TEST_F(TestFormsTest, MonthlyBackGivesFortyEightSlots) {
     dialogs->answer(vbYes);
-    f1218mte* f = Forms::show<f1218mte>(*context);
+    f1218mte* f = Forms::showOver<f1218mte>(openerWindow(), *context);
     EXPECT_EQ(title(f), "1. English Monthly Tests");
     action(f, "mnuclose")->trigger();
     EXPECT_EQ(books->slotLists[int(TestSlots::Monthly)].size(), 48);
@@ -774,7 +775,7 @@ TEST_F(TestFormsTest, MonthlyBackGivesFortyEightSlots) {
 
 TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
     QFile::remove(host(subjectList()));
-    f1217wte* f = Forms::show<f1217wte>(*context);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
     EXPECT_EQ(dialogs->messages().last(), "List Of Weekly Tests Not Found");
     EXPECT_FALSE(exists(subjectList()));
     EXPECT_EQ(row(f, 1)->text(), "A");
@@ -787,7 +788,7 @@ TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
 TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
     choose(books->sub, kAddRemove);
     dialogs->answer(vbYes);
-    f1216exm* f = Forms::show<f1216exm>(*context);
+    f1216exm* f = Forms::showOver<f1216exm>(openerWindow(), *context);
     EXPECT_TRUE(popup->shown.contains("Error: No subject set"));
     EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
     EXPECT_EQ(records(subjectList()), 52);
@@ -804,7 +805,7 @@ TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
 // the same names without saying it again, and Save asks the mend's question.
 TEST_F(TestFormsTest, ADamagedListIsSaidOnceAndThenItsSaveAsks) {
     dialogs->answer(vbYes);
-    Forms::show<f1217wte>(*context);
+    Forms::showOver<f1217wte>(openerWindow(), *context);
     Forms::unload<f1217wte>();
     processEvents();
     writeFile(weeklyList(), fileBytes(weeklyList()).left(51 * 100 + 40));
@@ -814,7 +815,7 @@ TEST_F(TestFormsTest, ADamagedListIsSaidOnceAndThenItsSaveAsks) {
         return n;
     };
     dialogs->asked.clear();
-    f1217wte* f = Forms::show<f1217wte>(*context);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
     EXPECT_EQ(told(), 1);
     EXPECT_EQ(row(f, 1)->text(), "Weekly Test 1");
     action(f, "mnulist")->trigger();
@@ -833,7 +834,7 @@ TEST_F(TestFormsTest, ADamagedListIsSaidOnceAndThenItsSaveAsks) {
 // with no offer to copy it and no "Ready" for nothing made.
 TEST_F(TestFormsTest, ADamagedDefaultListIsSaidBeforeACopyIsOffered) {
     dialogs->answer(vbYes);
-    Forms::show<f1217wte>(*context);
+    Forms::showOver<f1217wte>(openerWindow(), *context);
     Forms::unload<f1217wte>();
     processEvents();
     const QString defaults = QString::fromLatin1(deflist::kWeeklyTests);
@@ -842,7 +843,7 @@ TEST_F(TestFormsTest, ADamagedDefaultListIsSaidBeforeACopyIsOffered) {
     writeFile(defaults, zeroed);
     QFile::remove(host(weeklyList()));
     dialogs->asked.clear();
-    Forms::show<f1217wte>(*context);
+    Forms::showOver<f1217wte>(openerWindow(), *context);
     EXPECT_EQ(dialogs->messages(), QStringList{"Damaged: " + defaults + " does not hold its own row number in record 1: nothing was copied"});
     EXPECT_FALSE(exists(weeklyList()));
     EXPECT_EQ(fileBytes(defaults), zeroed);
@@ -852,14 +853,14 @@ TEST_F(TestFormsTest, ADamagedDefaultListIsSaidBeforeACopyIsOffered) {
 // damage is said naming the file.
 TEST_F(TestFormsTest, AListOfDamagedRecordsShowsNoBytesAsNames) {
     dialogs->answer(vbYes);
-    Forms::show<f1217wte>(*context);
+    Forms::showOver<f1217wte>(openerWindow(), *context);
     Forms::unload<f1217wte>();
     processEvents();
     QByteArray garbage(52 * 100, 'x');
     for (int i = 0; i < garbage.size(); ++i) garbage[i] = char('A' + (i * 7) % 26);
     writeFile(weeklyList(), garbage);
     dialogs->asked.clear();
-    f1217wte* f = Forms::show<f1217wte>(*context);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages().first().startsWith("Damaged: " + weeklyList())) << dialogs->messages().first().toStdString();
     for (int i = 1; i <= 52; ++i) EXPECT_EQ(row(f, i)->text(), "") << i;

@@ -1,6 +1,7 @@
 // The QUESTION BANK window on its own: its rows and scrolling, clearing, ticking all rows, and
 // the totals menus.
 #include "qbanksupport.h"
+#include "widgettools.h"
 
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
@@ -20,7 +21,7 @@ protected:
 };
 
 TEST_F(BankFormTest, RowsStandOnTheirPitchAndScrollingReachesTheGrandTotal) {
-    f1201act* bank = Forms::show<f1201act>();
+    f1201act* bank = Forms::showOver<f1201act>(openerWindow());
     EXPECT_EQ(bank->windowTitle(), "QUESTION BANK");
     for (int r : {0, 1, 30, 52}) EXPECT_NEAR(twipsOf(bank->chk1[size_t(r)]).top, 460 + 575 * r, 8) << r;
     EXPECT_NEAR(twipsOf(bank->txt[25][52]).top, 460 + 575 * 52, 8);
@@ -31,7 +32,7 @@ TEST_F(BankFormTest, RowsStandOnTheirPitchAndScrollingReachesTheGrandTotal) {
     processEvents();
 
     setScreenTwips(38400, 21600);
-    bank = Forms::show<f1201act>();
+    bank = Forms::showOver<f1201act>(openerWindow());
     bank->vsc->setValue(bank->vsc->maximum());
     EXPECT_GT(bank->vsc->maximum(), 32767);
     const QRect total = bank->txtgtot->geometry();
@@ -41,7 +42,7 @@ TEST_F(BankFormTest, RowsStandOnTheirPitchAndScrollingReachesTheGrandTotal) {
 }
 
 TEST_F(BankFormTest, ClearingEmptiesTicksCountsAndTotalsButKeepsTheCaptions) {
-    f1201act* bank = Forms::show<f1201act>();
+    f1201act* bank = Forms::showOver<f1201act>(openerWindow());
     bank->grid().setRowCaption(2, "2. Nouns");
     bank->txt[3][2]->setText("4");
     bank->txt[3][0]->setText("4");
@@ -57,7 +58,7 @@ TEST_F(BankFormTest, ClearingEmptiesTicksCountsAndTotalsButKeepsTheCaptions) {
 }
 
 TEST_F(BankFormTest, AllTotalsTicksItsRowsAndSaysTheTotalsAreNotLoaded) {
-    f1201act* bank = Forms::show<f1201act>();
+    f1201act* bank = Forms::showOver<f1201act>(openerWindow());
     bank->mnuallw->trigger();
     for (int r = 1; r <= 52; ++r) EXPECT_EQ(bank->chk1[size_t(r)]->isChecked(), r <= 18) << r;
     EXPECT_EQ(popup->shown, QStringList{"Total are not loaded"});
@@ -70,7 +71,7 @@ TEST_F(BankFormTest, AllTotalsTicksItsRowsAndSaysTheTotalsAreNotLoaded) {
 // On the test screen (1024 x 768 pixels) every standard menu's caption shows whole beside its
 // tick box, the rows below the first screenful too.
 TEST_F(BankFormTest, EveryStandardMenuCaptionFitsItsRow) {
-    f1201act* bank = Forms::show<f1201act>();
+    f1201act* bank = Forms::showOver<f1201act>(openerWindow());
     for (int r = 1; r <= 52; ++r) {
         QString code, name;
         GetMenuName(int16_t(r), code, name);
@@ -88,7 +89,7 @@ TEST_F(BankFormTest, EveryStandardMenuCaptionFitsItsRow) {
 // A count box is read by its lesson column and menu row, and follows the captions as they are
 // written; the totals and the grand total by their captions.
 TEST_F(BankFormTest, CountBoxesAreNamedByLessonAndMenu) {
-    f1201act* bank = Forms::show<f1201act>();
+    f1201act* bank = Forms::showOver<f1201act>(openerWindow());
     EXPECT_EQ(readName(bank->txt[2][5]), "Lesson 2, Menu 5");
     EXPECT_EQ(readName(bank->chk1[5]), "Menu 5");
     EXPECT_EQ(readName(bank->txt[7][0]), "Lesson 7, Totals");

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         QbankTest::SetUp();
         InstallPreparation(*context);
-        context->requestRevision(class6(), english());
+        context->requestRevision(openerWindow(), class6(), english());
         form = Forms::find<f1203qab>();
         ASSERT_NE(form, nullptr);
     }
@@ -61,7 +61,7 @@ TEST_F(PrepFormTest, RevisionOpensTheWindowWithBothLessonListsAndNothingChosen) 
     EXPECT_NEAR(at.height, 805, 8);
     // A second request reloads the lessons only.
     choose(form->cmbuno, l1());
-    context->requestRevision(class6(), english());
+    context->requestRevision(openerWindow(), class6(), english());
     EXPECT_EQ(itemsOf(form->cmbuno).size(), 2);
     EXPECT_EQ(box(1), "Q.1:Question 1?");
 }

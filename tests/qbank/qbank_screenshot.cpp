@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    context.requestRevision(cls.item, sub.item);
+    QWidget opener;  // the e-books form "&Revision" is asked from
+    context.requestRevision(opener, cls.item, sub.item);
     f1203qab* f = plat::Forms::find<f1203qab>();
     const QString mode = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("prep");
     const bool tested = mode == QLatin1String("test") || mode == QLatin1String("short");

@@ -88,7 +88,7 @@ protected:
     f1208spk* open(const QString& title, const QString& text) {
         model().setTitle(title);
         model().setText(text);
-        context->request(AppContext::Application::Reader);
+        context->request(openerWindow(), AppContext::Application::Reader);
         model().prepareWords();
         return Forms::find<f1208spk>();
     }
@@ -336,7 +336,7 @@ TEST_F(ReaderForm, TheLanguageItemsOpenTheLanguagesMenuAndFollowTheChoice) {
     // Every load starts in English.
     trigger(w->mnuback);
     processEvents();
-    context->request(AppContext::Application::Reader);
+    context->request(openerWindow(), AppContext::Application::Reader);
     EXPECT_EQ(Forms::find<f1208spk>()->mnuregi->text(), "&Regional?");
 }
 
@@ -360,9 +360,9 @@ TEST_F(ReaderForm, AnOpenersPeriodCountsDownAndUnloadsTheReader) {
     EXPECT_FALSE(Forms::isLoaded<f1208spk>());
 
     // New minutes from an opener start the count again from them.
-    model().startCountdown(QStringLiteral("5"));
-    w = Forms::find<f1208spk>();
+    w = open(QStringLiteral("T"), QStringLiteral("Good"));
     ASSERT_NE(w, nullptr);
+    model().startCountdown(QStringLiteral("5"));
     fireTimer(&w->countdown.Timerorv);
     fireTimer(&w->countdown.Timerorv);
     model().startCountdown(QStringLiteral("2"));

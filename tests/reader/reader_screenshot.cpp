@@ -24,13 +24,14 @@ int main(int argc, char** argv) {
     ConnectApplications(context);
     const QString mode = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
+    QWidget opener;  // the window the READER is opened from
     QTimer::singleShot(0, &context, [&] {
         ReaderModel& reader = context.reader();
         reader.setTitle(QStringLiteral("Lesson 1: The Sun"));
         reader.setText(QStringLiteral("*-*-*-*-*-*-*-*-*-*\r\n1. Where does the sun rise?\r\n*-*-*-*-*-*-*-*-*-*\r\n"
                                       "The sun rises in the east and sets in the west.\r\n"
                                       "2. What does the sun give us?\r\nLight and heat."));
-        context.request(AppContext::Application::Reader);
+        context.request(opener, AppContext::Application::Reader);
         reader.prepareWords();
         f1208spk* w = plat::Forms::find<f1208spk>();
         if (mode == u"grid") w->mnuwords->trigger();

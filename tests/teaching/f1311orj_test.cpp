@@ -294,7 +294,7 @@ TEST_F(TimeTableFormTest, HelpAndBackAskTheContext) {
     EXPECT_FALSE(Forms::isLoaded<f1311orj>());
 
     InstallTimeTables(*context);
-    context->request(AppContext::Application::TimeTable);
+    context->request(openerWindow(), AppContext::Application::TimeTable);
     EXPECT_TRUE(Forms::isLoaded<f1311orj>());
 }
 

@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     nameClasses(context.fileAidTable());
     makeBook();
 
-    context.request(AppContext::Application::Upload);
+    QWidget opener;  // the e-books form it is asked from
+    context.request(opener, AppContext::Application::Upload);
     fuploadd* w = plat::Forms::find<fuploadd>();
     if (!w) return 3;
     const QString mode = QString::fromLocal8Bit(argv[2]);

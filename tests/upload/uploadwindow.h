@@ -1,6 +1,7 @@
 #pragma once
 // The UPLOAD DATA window opened through the context, as the e-books form opens it.
 #include "uploadsupport.h"
+#include "widgettools.h"
 
 #include "platform/ui/forms.h"
 #include "upload/fuploadd.h"
@@ -11,7 +12,7 @@
 class UploadWindowTest : public UploadTest {
 protected:
     fuploadd* open() {
-        context->request(AppContext::Application::Upload);
+        context->request(openerWindow(), AppContext::Application::Upload);
         return plat::Forms::find<fuploadd>();
     }
     static void trigger(fuploadd* w, const char* item) {

@@ -1,6 +1,7 @@
 #include "forms.h"
 #include "controls.h"
 #include "focusback.h"
+#include "keepkeys.h"
 #include "mdiaccessible.h"
 #include "qtdialogs.h"
 #include "platform/leaving.h"
@@ -231,14 +232,12 @@ void keepAboveOpener(QWidget* w, QWidget& opener) {
 void restore(QWidget* top) {
     if (!top->isMinimized()) return;
     top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
-    QWidget* front = nullptr;
-    quint64 last = 0;
     for (QWidget* other : QApplication::topLevelWidgets()) {
         const OwnerWatch* watch = watchOf(other);
-        if (!watch || watch->owner != top || !other->isVisible()) continue;
-        if (other->isMinimized()) other->setWindowState(other->windowState() & ~Qt::WindowMinimized);
-        if (watch->shown > last) front = other, last = watch->shown;
+        if (watch && watch->owner == top && other->isVisible() && other->isMinimized())
+            other->setWindowState(other->windowState() & ~Qt::WindowMinimized);
     }
+    QWidget* front = Forms::frontOver(top);
     if (!front) return;
     QTimer::singleShot(0, front, [front] {
         front->raise();
@@ -250,6 +249,19 @@ void restore(QWidget* top) {
 bool Forms::belongsToOpener(const QWidget* w) {
     return w->isWindow() && (w->windowType() == Qt::Tool || w->property(kKeptWithOpener).toBool() ||
                              announcedAsDialog(w));
+}
+
+QWidget* Forms::frontOver(const QWidget* window) {
+    QWidget* front = nullptr;
+    quint64 last = 0;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        const OwnerWatch* watch = watchOf(other);
+        if (!watch || watch->owner != window || !other->isVisible() || other == classWindow() ||
+            other->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            continue;
+        if (watch->shown > last) front = other, last = watch->shown;
+    }
+    return front;
 }
 
 void Forms::setOpenerWatch(std::function<void(const QString&)> watch) { openerWatch() = std::move(watch); }

@@ -81,6 +81,9 @@ public:
     static void keepWithOpener(QWidget* w, KeptWith kind = KeptWith::SmallWindow);
     // Whether a window is shown only over an opener (showOver).
     static bool belongsToOpener(const QWidget* w);
+    // Of the windows showOver put over `window` and still showing, the one shown last that takes
+    // the keys (not the class's period window), else none: the one in front of it.
+    static QWidget* frontOver(const QWidget* window);
     // Hears a window that belongs to an opener shown with none (the tests fail on it); none by default.
     static void setOpenerWatch(std::function<void(const QString& what)> watch);
     // Closes and destroys the window; a later access creates a new one. False when the window

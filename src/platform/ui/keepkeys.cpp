@@ -222,6 +222,14 @@ public:
     }
     QWidget* shown() const { return m_shown && m_shown->isVisible() ? m_shown.data() : nullptr; }
     QWidget* window() const { return m_shown; }
+    // Shown over `opener`: a window on show over another opener is hidden to be stood over this
+    // one, and that hide is no end of its period.
+    void showOver(Opener opener) {
+        m_standing = true;
+        Forms::showOver(opener, m_shown);
+        m_standing = false;
+        keepFromKeys();
+    }
     void failed(const QString& why) {
         // Told once: the window may say it again as it is played again.
         if (const auto tell = std::exchange(m_failedLater, {})) tell(why);
@@ -239,9 +247,17 @@ protected:
             raiseSoon();
             return false;
         }
+        if (e->type() == QEvent::Expose && o->isWindowType() && QApplication::activeModalWidget() &&
+            static_cast<QWindow*>(o)->type() != Qt::Popup && static_cast<QWindow*>(o)->type() != Qt::ToolTip) {
+            // While a box waits, a click on the class's window has the window system hand the
+            // activation on to the box, and a window manager raises the box with the window it
+            // was asked from: that window, coming into sight, puts the class's over it again.
+            raiseSoon();
+            return false;
+        }
         if (o == m_shown) {
             // Its period is over (a minimised window still counts as shown).
-            if (e->type() == QEvent::Hide && !m_shown->isVisible()) deleteLater();
+            if (e->type() == QEvent::Hide && !m_shown->isVisible() && !m_standing) deleteLater();
             return false;
         }
         // A menu of the teacher's opens only from a bar in sight (KeyboardConventions): it drops
@@ -279,19 +295,19 @@ private:
     QPointer<QWidget> m_shown;
     QPointer<QWindow> m_keys;  // the window the teacher works in
     bool m_raiseAtActivation = false;
+    bool m_standing = false;
     std::function<void(const QString&)> m_failedLater;
 };
 
-void present(const Opener* opener, QWidget* w, QWidget* typing) {
+} // namespace
+
+void presentOver(Opener opener, QWidget* w, QWidget* typing) {
     // What was a notice and is put up again as anything else is a notice no more.
     NoticeMark::forget(w->window());
     if (forTheClassDepth() > 0) {
         // The class's window: kept in front, the keys where they are (ClassFront), behind a
         // notice that shows.
-        auto* front = new ClassFront(w->window());
-        if (opener) Forms::showOver(*opener, w);
-        else Forms::showForm(w);
-        front->keepFromKeys();
+        (new ClassFront(w->window()))->showOver(opener);
         raiseNotices();
         return;
     }
@@ -301,8 +317,7 @@ void present(const Opener* opener, QWidget* w, QWidget* typing) {
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     // The keys kept away from it, by this call or by the request that led to it.
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
-    if (opener) Forms::showOver(*opener, w);
-    else Forms::showForm(w);
+    Forms::showOver(opener, w);
     // The keys go back to the window typed in: a box now goes back there too.
     if (typing && typing != w->window()) shownWithTheKeys(nullptr);
     // A box up now keeps the front, and its window takes it back when the box goes: this window
@@ -310,7 +325,6 @@ void present(const Opener* opener, QWidget* w, QWidget* typing) {
     if (QWidget* box = QApplication::activeModalWidget(); box && box->window() != w->window()) shownUnderBox() = w->window();
     if (noticeBeingPutUp()) noteNotice(w->window());
 }
-} // namespace
 
 void noteNotice(QWidget* w) {
     PuttingUpANotice* putting = noticeBeingPutUp();
@@ -323,9 +337,6 @@ PuttingUpANotice::PuttingUpANotice() : m_outer(noticeBeingPutUp()) { noticeBeing
 PuttingUpANotice::~PuttingUpANotice() { noticeBeingPutUp() = m_outer; }
 
 bool isNotice(const QWidget* w) { return w && NoticeMark::of(w->window()); }
-
-void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, w, typing); }
-void presentOver(Opener opener, QWidget* w, QWidget* typing) { present(&opener, w, typing); }
 
 ForTheClass::ForTheClass(std::function<void(const QString&)> failedLater) {
     ++forTheClassDepth();

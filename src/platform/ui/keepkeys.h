@@ -15,15 +15,15 @@ namespace plat {
 void keepKeyboardWith(QWidget* typing);
 // The active window while its focused control takes typed text (a box being typed in), else none.
 QWidget* typingWindow();
-// A window the suite puts up by itself (a period's, a viewer once its file is loaded): shown,
-// raised and activated, since a window manager stacks a window shown without activation under
-// the active one; the keyboard then goes back to `typing`, if any (see keepKeyboardWith).
-void presentInFront(QWidget* w, QWidget* typing);
-// As presentInFront, for a window that stands over the window that asked for it (Forms::showOver).
+// A window the suite puts up by itself (a period's, a viewer once its file is loaded), standing
+// over the window that asked for it (Forms::showOver): shown, raised and activated, since a window
+// manager stacks a window shown without activation under the active one; the keyboard then goes
+// back to `typing`, if any (see keepKeyboardWith).
 void presentOver(Opener opener, QWidget* w, QWidget* typing);
-// While one lives (a period being presented), a window presentInFront or presentOver puts up is
-// the class's: it stands in front of every window of the suite, boxes included, and comes to the
-// front again when a box shows or a window over it closes; it never takes the keys, which stay in
+// While one lives (a period being presented), a window presentOver puts up is the class's: it
+// stands in front of every window of the suite, boxes included, and comes to the front again when
+// a box shows, a window over it closes, or a window of the teacher's comes over it while a box
+// waits (a click on it hands the activation to the box); it never takes the keys, which stay in
 // the window the teacher works in. This lasts until the window is hidden (its period is over).
 class ForTheClass {
 public:
@@ -36,7 +36,7 @@ public:
 };
 // The window put up for the class and still showing, else none.
 QWidget* classWindow();
-// While one lives (the teacher putting up a notice), a window presentInFront or presentOver puts
+// While one lives (the teacher putting up a notice), a window presentOver puts
 // up is a notice: while it shows, the class's window stays behind it (a period's window put up
 // meanwhile too) and comes to the front again once it is hidden; the notice has the keys it is
 // given, and the teacher may bring any window over it. The class's window itself, put up as a
@@ -61,7 +61,7 @@ bool isNotice(const QWidget* w);
 // Said by a window that cannot show what it was put up for after all: when it is the class's
 // window, the one who put it up is told why.
 void classWindowFailed(const QWidget* w, const QString& why);
-// The window presentInFront put up while a box was up, taken (none when there was none): the
+// The window presentOver put up while a box was up, taken (none when there was none): the
 // box's end brings it to the front, over the window the box was asked from.
 QWidget* takeShownUnderBox();
 }
