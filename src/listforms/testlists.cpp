@@ -85,6 +85,11 @@ std::optional<FileInfo> TestListForm::commandPath(bool* subjectsThere) {
                                           "List Of Exams Not Found"};
     const BookPath path = bookPath();
     const std::optional<FileInfo> subjects = BuildLevelList(kSubjects, path);
+    // What stands at the list's place when it is no file is said as such, never as a list missing.
+    if (const QString refused = subjects ? ListPathRefusal(subjects->FullPath) : QString(); !refused.isEmpty()) {
+        say(refused);
+        return std::nullopt;
+    }
     if (!subjects || FileMissing(subjects->FullPath)) {
         say(QLatin1String(missing[m_test.type]));
         return std::nullopt;

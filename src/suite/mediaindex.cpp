@@ -2,6 +2,7 @@
 
 #include "mcommod1.h"
 #include "mtrap.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
 #include "platform/seams.h"
@@ -131,12 +132,27 @@ QString spokenWord(const QString& name) {
     if (rest.startsWith(u'-')) rest = trimBlanks(rest.mid(1));
     return rest;
 }
+
+// What stands at the symbols list's place when it is no file to read (a folder, a pipe, a link out
+// of the drive), naming it; empty for a file or nothing.
+QString symbolsRefusal() {
+    const HostPath hp = resolve(QLatin1String(kSymbolsFile));
+    if (!hp.ok) return hp.error;
+    return windowsNames(notAFileReason(hp.path));
+}
 } // namespace
 
 int16_t FindSymbolWord(QString& symbol, QString& word) {
     return Trapped("1208:32", trap::silent(), [&]() -> int16_t {
         symbol = trimBlanks(symbol);
-        if (FileMissing(QLatin1String(kSymbolsFile)) != 0 || symbol.isEmpty()) return 1;
+        if (symbol.isEmpty()) return 1;
+        // Said, never taken for a list not there, once for all the symbols read.
+        if (const QString refused = symbolsRefusal(); !refused.isEmpty()) {
+            if (firstOfFailure(QStringLiteral("symbols list"), refused))
+                say(refused + QStringLiteral(".\r\nSymbols are read as themselves."));
+            return 1;
+        }
+        if (FileMissing(QLatin1String(kSymbolsFile)) != 0) return 1;
         RecordFile f;
         if (!f.open(QLatin1String(kSymbolsFile), MediaIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const HeaderRead head = readHeader(f, kMediaIndexHeader);
@@ -163,6 +179,8 @@ int16_t FindSymbolWord(QString& symbol, QString& word) {
 void SymbolWords::read() {
     m_state = State::Unreadable;
     m_entries.clear();
+    // Something else at the list's place is left to FindSymbolWord, which says it.
+    if (!symbolsRefusal().isEmpty()) return;
     if (FileMissing(QLatin1String(kSymbolsFile)) != 0) {
         m_state = State::Missing;
         return;

@@ -257,6 +257,9 @@ TEST_F(PreparationJourney, AQuestionPastItsCountIsOfferedWhereItsMenuIsListedAnd
         const bool yes = QLatin1String(answer) == QLatin1String("Yes");
         EXPECT_EQ(readText(bank, sampleCell(sample)), yes ? QStringLiteral("2") : QStringLiteral("1"));
         EXPECT_EQ(fileBytes(index), yes ? sound : bytes);
+        // The bank stands over PREPARATION: closed, so that PREPARATION's menu is in reach again.
+        closeFromTitleBar(QStringLiteral("QUESTION BANK"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !windowShowing(QStringLiteral("QUESTION BANK")); }, 2000));
     }
 }
 

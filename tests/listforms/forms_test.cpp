@@ -19,6 +19,7 @@
 
 #include "suite/mcommod1.h"
 
+#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QStyle>
@@ -734,6 +735,30 @@ TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
     EXPECT_EQ(books->slotLists[int(TestSlots::Weekly)], expected);
     EXPECT_TRUE(books->autoSave);
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
+}
+
+// A folder standing where the class's subject list should be is said as such by List and Save,
+// never as a list of tests not found, and nothing is written.
+TEST_F(TestFormsTest, AFolderAtTheSubjectListsPlaceIsSaidByListAndSave) {
+    dialogs->answer(vbYes);
+    f1217wte* f = Forms::showOver<f1217wte>(openerWindow(), *context);
+    action(f, "mnulist")->trigger();  // the names open for editing, Save on offer
+    ASSERT_TRUE(action(f, "mnusavelist")->isEnabled());
+    const QByteArray weekly = fileBytes(weeklyList());
+    const QByteArray subjects = fileBytes(subjectList());
+    QFile::remove(host(subjectList()));
+    ASSERT_TRUE(QDir().mkdir(host(subjectList())));
+    for (const char* command : {"mnusavelist", "mnulist"}) {
+        SCOPED_TRACE(command);
+        dialogs->asked.clear();
+        action(f, command)->trigger();
+        const QStringList told = dialogs->messages();
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("A folder stands at ") + subjectList(), Qt::CaseInsensitive)) << told[0].toStdString();
+    }
+    EXPECT_EQ(fileBytes(weeklyList()), weekly);
+    QDir(host(subjectList())).removeRecursively();
+    writeFile(subjectList(), subjects);
 }
 
 // Closed by its title bar, the window hands its ticks on as Back does.

@@ -23,6 +23,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
+#include "suite/mediaindex.h"
 #include "suite/minstall.h"
 #include "suite/suiterecords.h"
 #include "teaching/dayrecord.h"
@@ -1156,6 +1157,15 @@ TEST_F(FileFaultsTest, AFolderPipeOrLinkAtAListsPlaceIsSaidWhereverTheListIsRead
              return QString();
          }},
         {"the symbols' backup", kSymbols, [] { UploadForm form; form.blockKind = skSymbols; BackupMediaFile(form); return QString(); }},
+        {"the READER's symbol look-up", kSymbols, [] { QString symbol = QStringLiteral("."), word; FindSymbolWord(symbol, word); return word; }},
+        {"the READER's play list symbols", kSymbols, [] {
+             // Said once for all the symbols read: the look-up before has said it.
+             plat::failureOver(QStringLiteral("symbols list"));
+             SymbolWords words;
+             QString symbol = QStringLiteral("."), word;
+             words.find(symbol, word);
+             return word;
+         }},
     };
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());

@@ -1,5 +1,6 @@
 #include "focusback.h"
 #include "platform/seams.h"
+#include "platform/ui/forms.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -56,6 +57,23 @@ void giveBack(QWidget* opener) {
     else if (const QWidget* f = opener->focusWidget(); !f || isMenu(f)) focusFirstIn(opener);
 }
 
+// The keys given back once the closed window has gone, unless another window took them on
+// purpose. A window that goes with the closed one (one shown over it, unloaded after it) may still
+// hold them for a moment: it is looked at again a few turns later.
+void settleKeys(QPointer<QWidget> opened, QPointer<QWidget> opener, int turnsLeft) {
+    if (opened && opened->isVisible()) return;  // shown again
+    if (!usable(opener)) return;
+    QWidget* now = QApplication::focusWidget();
+    // Another window that has the keys took them on purpose (one the close opened).
+    if (now && frameOf(now) != frameOf(opener) && (!opened || frameOf(now) != frameOf(opened))) {
+        if (turnsLeft > 0 && Forms::belongsToOpener(now->window()))
+            QTimer::singleShot(0, qApp, [opened, opener, turnsLeft] { settleKeys(opened, opener, turnsLeft - 1); });
+        return;
+    }
+    if (now == opener) return;
+    giveBack(opener);
+}
+
 class FocusBack : public QObject {
 public:
     static constexpr const char* kName = "focusBack";
@@ -69,15 +87,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_opened && e->type() == QEvent::Hide) {
             // After the window system and the closing window have had their say.
-            QTimer::singleShot(0, qApp, [opened = m_opened, opener = m_opener] {
-                if (opened && opened->isVisible()) return;  // shown again
-                if (!usable(opener)) return;
-                QWidget* now = QApplication::focusWidget();
-                // Another window that has the keys took them on purpose (one the close opened).
-                if (now && frameOf(now) != frameOf(opener) && (!opened || frameOf(now) != frameOf(opened))) return;
-                if (now == opener) return;
-                giveBack(opener);
-            });
+            QTimer::singleShot(0, qApp, [opened = m_opened, opener = m_opener] { settleKeys(opened, opener, 3); });
         }
         return QObject::eventFilter(o, e);
     }
