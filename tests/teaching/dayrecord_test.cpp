@@ -333,4 +333,16 @@ TEST_F(DayRecordTest, TwoCopiesSaveADayPartByPart) {
     ASSERT_EQ(SaveDayRecord(fi, a.d, a.grid, &a.shown, true), plat::ShownSave::Saved);
     EXPECT_EQ(minutes(1), 50);
     EXPECT_EQ(a.shown.bytes, day(1));
+    // A day nobody else touched is written as before, and day 1 is left as it stands.
+    const QByteArray dayOne = day(1);
+    Copy two;
+    two.grid = shownGrid;
+    two.d.DayNo = 2;
+    ASSERT_EQ(ReadDayPage(context->fileList(), fi, two.d, &two.shown), 0);
+    two.grid.setCell(7, 1, QStringLiteral("35"));
+    dialogs->asked.clear();
+    EXPECT_EQ(SaveDayRecord(fi, two.d, two.grid, &two.shown, false, nullptr, &two.parts), plat::ShownSave::Saved);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(DayRecord::decode(day(2)).slot(1).Minutes, 35);
+    EXPECT_EQ(day(1), dayOne);
 }
