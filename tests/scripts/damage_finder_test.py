@@ -13,9 +13,9 @@ scripts = pathlib.Path(__file__).resolve().parent.parent.parent / "scripts"
 sys.path.insert(0, str(scripts))
 import srcfunctions  # noqa: E402
 
-spec = importlib.util.spec_from_file_location("check_damage_table", scripts / "check-damage-table.py")
-finder = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(finder)
+module_place = importlib.util.spec_from_file_location("check_damage_table", scripts / "check-damage-table.py")
+finder = importlib.util.module_from_spec(module_place)
+module_place.loader.exec_module(finder)
 
 TREE = {
     "docs/architecture.md": """| Library | Folder | What | Qt |
