@@ -99,14 +99,15 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         if (LoadQuestionRecord(m_ctx.fileList(), m_ctx.fileAidTable(), sel, r, isNew, *this, &m_shownQuestion) == 0) {
             m_model.txtpno = QString::number(r.QNo);
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
-        } else if (isNew == 1) {
-            // No number a new question could take (a damaged index, said): none is shown, and
-            // nothing of the question shown before stays to be taken for this menu's.
+        } else if (isNew == 1 || !m_shownQuestion.index.isShown()) {
+            // No number a new question could take (a damaged index, said), or the question not
+            // found, its text file missing or no file at its place (said): none is shown, and
+            // nothing of the question shown before stays to be taken for this one.
             QuestionRecordToForm(QuestionIndexRecord{}, QuestionTextRecord{});
             for (QLineEdit* label : {txt1[1], txt1[2]}) label->clear();
             showMediaBox(false);
             return 1;
-        } else if (m_shownQuestion.index.isShown()) {
+        } else {
             // Its text file is damaged (said): the index's fields and empty texts, never the
             // previous question's texts left on show for a Save to write as this one. The
             // heading is the menu's title, as a new question's: it is the menu's, not the file's.

@@ -31,8 +31,10 @@ void menuNotFound(FileList& opened, const QString& indexPath) {
     AddToFileList(opened, QStringLiteral("Menu Not Found(") + trimBlanks(indexPath) + u')');
 }
 
+// A question whose text file is missing names the file, as the list of opened files does.
 void questionNotFound(FileList& opened, int16_t number, const QString& textPath) {
-    say(QStringLiteral("Question No.:%1 Not Found").arg(number));
+    const QString missing = QStringLiteral("Question No.:%1 Not Found").arg(number);
+    say(textPath.isEmpty() ? missing : missing + QStringLiteral("( %1 )").arg(textPath));
     AddToFileList(opened, QStringLiteral("Question No:%1Not Found(").arg(number) + textPath + u')');
 }
 
@@ -398,6 +400,12 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& /*aid*/, const 
         std::optional<FileInfo> index = QuestionIndexPath(s);
         if (!index) fail();
         const QString path = trimBlanks(index->FullPath);
+        // A folder, pipe or link out of the drive at the index's place is no menu without
+        // questions: no number is given (said when the menu was listed).
+        if (const QString refused = placeRefusal(path); !refused.isEmpty()) {
+            if (isNew != 1) say(refused);
+            return 1;
+        }
         if (isNew == 1) {
             int16_t next = 1;
             if (FileMissing(path)) {
@@ -426,6 +434,10 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& /*aid*/, const 
             return 1;
         }
         const QString textPath = QuestionTextPath(*index, wanted);
+        if (const QString refused = placeRefusal(textPath); !refused.isEmpty()) {
+            say(refused);
+            return 1;
+        }
         if (FileMissing(textPath)) {
             questionNotFound(opened, wanted, textPath);
             return 1;
@@ -445,6 +457,13 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& /*aid*/, const 
 int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi, QString* damageOut) {
     return Trapped("1204:43", trap::silent(), [&]() -> int16_t {
         const QString path = trimBlanks(fi.FullPath);
+        // No file at the index's or the text's place keeps the question out as a damage does.
+        const auto refused = [&](const QString& why) {
+            AddToFileList(opened, why);
+            if (damageOut) *damageOut = why;
+            return int16_t(1);
+        };
+        if (const QString why = path.isEmpty() ? QString() : placeRefusal(path); !why.isEmpty()) return refused(why);
         if (path.isEmpty() || FileMissing(path)) return 0;
         QuestionIndexRecord r;
         QString damage;
@@ -455,6 +474,7 @@ int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord
             return 1;
         }
         const QString textPath = QuestionTextPath(fi, number);
+        if (const QString why = placeRefusal(textPath); !why.isEmpty()) return refused(why);
         if (FileMissing(textPath)) {
             questionNotFound(opened, number, textPath);
             return 1;
@@ -480,6 +500,11 @@ bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, in
                    bool tell = true) {
     const std::optional<FileInfo> index = QuestionIndexPath(s);
     const QString path = index ? trimBlanks(index->FullPath) : QString();
+    // Something else at its place is said as such, never as a menu without questions.
+    if (const QString refused = path.isEmpty() ? QString() : placeRefusal(path); !refused.isEmpty()) {
+        if (tell) say(refused);
+        return false;
+    }
     if (path.isEmpty() || FileMissing(path)) {
         menuNotFound(opened, path);
         return false;

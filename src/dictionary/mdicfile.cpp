@@ -52,14 +52,16 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
         s.ok = false;
         return s;
     }
+    // A folder, pipe or link out of the drive at the file's place is said as the file's damage,
+    // never taken for a letter without words; a pipe is never waited on.
     const HostPath hp = resolve(windowsPath);
-    if (!hp.ok) return s;
     QFile f(hp.path);
-    if (!f.exists()) return s;
+    if (hp.ok && !f.exists()) return s;
     s.exists = true;
-    // A pipe or device at the path can't be read, and is never waited on.
-    if (!openRegularFile(f, hp.path, QIODevice::ReadOnly, nullptr)) {
+    QString why = hp.error;
+    if (!hp.ok || !openRegularFile(f, hp.path, QIODevice::ReadOnly, &why)) {
         s.ok = false;
+        s.damage = windowsNames(why);
         return s;
     }
     constexpr qint64 len = DictWordRecord::kLength;

@@ -22,7 +22,8 @@ std::optional<QString> DictLetterFile(const QString& key);
 struct LetterScan {
     bool exists = false;
     bool ok = true;          // false when the file could not be read or is damaged
-    QString damage;          // the damage found, as LetterFileDamage words it
+    QString damage;          // the damage found, as LetterFileDamage words it, or why the file can't be opened
+                             // (a folder, pipe or link out of the drive at its place: plat::placeRefusal's words)
     int32_t count = 0;       // record 1's word count, as its checked header gives it
     QString unfinished;      // the header's word on an add cut off (HeaderRead::unfinished), or empty
     bool uncounted = false;  // a whole word past the count (CheckedHeader::uncountedRecord)

@@ -277,8 +277,11 @@ DictWordIndex::Letter* DictWordIndex::current(const QString& key) {
     if (l.hostPath.isEmpty()) {
         const HostPath hp = resolve(l.windowsPath);
         if (!hp.ok || !QFileInfo::exists(hp.path)) {
+            // A link out of the drive at its place is no letter without words: said as the scan says it.
             l.loaded = true;
-            l.exists = false;
+            l.exists = !hp.ok;
+            l.ok = hp.ok;
+            l.damage = hp.error;
             return &l;
         }
         l.hostPath = hp.path;

@@ -463,6 +463,8 @@ int16_t counted(DictWordRecord& r, int32_t* count, const CheckedHeader& h) {
 } // namespace
 
 QString LetterDamageWayOn(const QString& damage) {
+    // A folder, pipe or link out of the drive at its place holds no words to write anew from.
+    if (isPlaceRefusal(damage)) return damage + QStringLiteral(".\r\nIts words are left out here.");
     return damage + QStringLiteral(".\r\nIts words are left out here. E-DICTIONARY's Search of one of its words offers to "
                                    "write it anew from the words that can be read, keeping the damaged file.");
 }
@@ -472,7 +474,13 @@ int16_t DictWordCount(DictWordRecord& r, int32_t* count, LetterCountOffers* offe
     return Trapped(m, "0601:count", trap::message(), [&]() -> int16_t {
         if (r.KeyRow < 1 || r.KeyRow > 24) fail();
         const auto path = DictLetterFile(trimBlanks(r.row(r.KeyRow)));
-        if (!path || FileMissing(*path) != 0) return 1;
+        if (!path) return 1;
+        // What stands at its place when it is no file has no count to give: said, never a letter of no words.
+        if (const QString refused = placeRefusal(*path); !refused.isEmpty()) {
+            say(LetterDamageWayOn(refused));
+            return kDamaged;
+        }
+        if (FileMissing(*path) != 0) return 1;
         RecordFile f;
         if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const HeaderRead head = readHeader(f, kLetterFileHeader);

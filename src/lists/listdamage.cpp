@@ -10,11 +10,7 @@
 
 using namespace plat;
 
-QString ListPathRefusal(const QString& path) {
-    const HostPath hp = resolve(trimBlanks(path));
-    if (!hp.ok) return hp.error;
-    return windowsNames(notAFileReason(hp.path));
-}
+QString ListPathRefusal(const QString& path) { return placeRefusal(path); }
 
 QString ListWriteError(const QString& file, const QString& why) {
     const QString said = windowsNames(why);

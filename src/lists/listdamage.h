@@ -15,7 +15,8 @@
 
 // Why the list path can't be used at all (a link that leads out of its drive, a path that leaves
 // it, a folder, pipe or device standing at its place), naming the file; empty when it can (a
-// file there, or nothing at all). Such a list is refused as such, never taken as missing.
+// file there, or nothing at all). Such a list is refused as such, never taken as missing: the
+// words of plat::placeRefusal, which every other file's reader says too.
 QString ListPathRefusal(const QString& path);
 // A list write's failure with the file it was written into: the system's words alone ("No such
 // file or directory") name none. `why` as the writer gave it; host paths become Windows paths.

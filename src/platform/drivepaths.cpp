@@ -207,7 +207,7 @@ HostPath resolve(const QString& windowsPath) {
     }
     // A link inside the drive that leads out of it would let a read or a save reach any file.
     if (!staysInDrive(driveFolder, host)) {
-        r.error = QStringLiteral("The path leads outside its drive: %1").arg(windowsPath);
+        r.error = QLatin1String(kOutsideDrive) + windowsPath;
         return r;
     }
     r.ok = true;

@@ -26,6 +26,9 @@ struct HostPath {
     QString error;  // why the path was refused
 };
 
+// The words a path refused for leading out of its drive (through a link) begins with.
+inline constexpr char kOutsideDrive[] = "The path leads outside its drive: ";
+
 // Resolves a Windows path. A drive-less path uses the current drive, a relative one the
 // current folder. ".." and control characters are refused. Wildcards are kept as given in the last part.
 HostPath resolve(const QString& windowsPath);

@@ -83,13 +83,17 @@ void breach(const QString& what) {
 
 
 // The kind of thing that stands at a path when it is no regular file, in a message naming it.
+constexpr const char* kStandsThere[] = {"A folder stands at ", "A pipe stands at ", "A socket stands at ",
+                                        "A device stands at "};
+constexpr const char* kNotAFile = " is not a file";
 QString standsThere(mode_t mode, const QString& hostPath) {
     if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return QStringLiteral("A folder stands at %1").arg(hostPath);
-    if (S_ISFIFO(mode)) return QStringLiteral("A pipe stands at %1").arg(hostPath);
-    if (S_ISSOCK(mode)) return QStringLiteral("A socket stands at %1").arg(hostPath);
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("A device stands at %1").arg(hostPath);
-    return QStringLiteral("%1 is not a file").arg(hostPath);
+    const auto said = [&](int kind) { return QLatin1String(kStandsThere[kind]) + hostPath; };
+    if (S_ISDIR(mode)) return said(0);
+    if (S_ISFIFO(mode)) return said(1);
+    if (S_ISSOCK(mode)) return said(2);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return said(3);
+    return hostPath + QLatin1String(kNotAFile);
 }
 
 // A write the disk-space seam may cut short, as a full disk would. The bytes go to the file's
@@ -128,6 +132,18 @@ QString notAFileReason(const QString& hostPath) {
     struct stat st {};
     if (::stat(QFile::encodeName(hostPath).constData(), &st) != 0) return {};
     return standsThere(st.st_mode, hostPath);
+}
+
+QString placeRefusal(const QString& windowsPath) {
+    const HostPath hp = resolve(trimBlanks(windowsPath));
+    if (!hp.ok) return hp.error;
+    return windowsNames(notAFileReason(hp.path));
+}
+
+bool isPlaceRefusal(const QString& text) {
+    if (text.startsWith(QLatin1String(kOutsideDrive)) || text.endsWith(QLatin1String(kNotAFile))) return true;
+    return std::any_of(std::begin(kStandsThere), std::end(kStandsThere),
+                       [&](const char* words) { return text.startsWith(QLatin1String(words)); });
 }
 
 bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode, QString* error, bool create,

@@ -20,6 +20,13 @@ QString systemErrorText(int errorNumber);
 // Why a path that exists is no file to read or write (a folder, pipe, device or socket stands
 // there), naming it; empty for a regular file or nothing at all.
 QString notAFileReason(const QString& hostPath);
+// Why a Windows path's place holds nothing to read (a link or path that leads out of its drive, a
+// folder, pipe, device or socket standing there), naming it as the user knows it; empty for a
+// regular file or nothing at all. What stands there is said as such, never taken for a file missing.
+QString placeRefusal(const QString& windowsPath);
+// Whether a text is placeRefusal's (or notAFileReason's): nothing at that place can be read, nor
+// written anew from what it holds.
+bool isPlaceRefusal(const QString& text);
 // Opens a host path that must be a regular file (links followed): anything else there is
 // refused with notAFileReason's words and never waited on (a pipe would block the open); any
 // other failure is told in the system's words. `create` makes a missing file (mode must write),

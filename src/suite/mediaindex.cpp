@@ -2,7 +2,6 @@
 
 #include "mcommod1.h"
 #include "mtrap.h"
-#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
 #include "platform/seams.h"
@@ -135,11 +134,7 @@ QString spokenWord(const QString& name) {
 
 // What stands at the symbols list's place when it is no file to read (a folder, a pipe, a link out
 // of the drive), naming it; empty for a file or nothing.
-QString symbolsRefusal() {
-    const HostPath hp = resolve(QLatin1String(kSymbolsFile));
-    if (!hp.ok) return hp.error;
-    return windowsNames(notAFileReason(hp.path));
-}
+QString symbolsRefusal() { return placeRefusal(QLatin1String(kSymbolsFile)); }
 } // namespace
 
 int16_t FindSymbolWord(QString& symbol, QString& word) {

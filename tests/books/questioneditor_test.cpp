@@ -14,6 +14,7 @@
 #include "platform/ui/forms.h"
 
 #include <QSignalSpy>
+#include <functional>
 
 using namespace plat;
 
@@ -587,6 +588,45 @@ TEST_F(QuestionEditorTest, NewUnderADamagedIndexLeavesNothingOfTheQuestionShownB
     pick(b->cmbmenu, blanks());
     EXPECT_EQ(dialogs->messages(), QStringList()) << dialogs->messages().join('|').toStdString();
     EXPECT_EQ(b->txt3[1]->toPlainText(), "one");
+}
+
+// A question whose text file is missing is said, naming the file, and the editor is emptied:
+// neither the question shown before nor a new one typed and not saved stays under its number.
+TEST_F(QuestionEditorTest, AQuestionWhoseTextFileIsMissingLeavesNothingOfWhatWasShownBefore) {
+    const QString gone = twoQuestions();
+    ASSERT_TRUE(QFile::remove(host(gone)));
+    const QByteArray index = fileBytes(indexPath());
+    const struct {
+        const char* name;
+        std::function<void()> before;  // what is on show when question 2 is chosen
+    } cases[] = {
+        {"question 1", [this] { pick(b->cmbpno, "1"); }},
+        {"a new question typed and not saved", [this] {
+             pick(b->cmbpno, "New");
+             typeInto(b->txt3[1], "typed, not saved", true);
+             dialogs->answer(vbNo);  // to "Do You Want To Save?"
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        ASSERT_NE(b->txt3[1]->toPlainText(), "");
+        dialogs->asked.clear();
+        pick(b->cmbpno, "2");
+        QStringList said = dialogs->messages();
+        said.removeAll("Do You Want To Save?");
+        EXPECT_EQ(said, QStringList{"Question No.:2 Not Found( " + gone + " )"});
+        EXPECT_EQ(b->cmbpno->currentText(), "2");
+        for (QPlainTextEdit* box : {b->txt3[0], b->txt3[1], b->txt3[2]}) EXPECT_EQ(box->toPlainText(), "") << box->objectName().toStdString();
+        for (QLineEdit* box : {b->txt1[1], b->txt1[2]}) EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+        EXPECT_EQ(fileBytes(indexPath()), index);
+        EXPECT_FALSE(exists(gone));
+        // Nothing was typed since: going on asks nothing.
+        dialogs->asked.clear();
+        pick(b->cmbpno, "1");
+        EXPECT_EQ(dialogs->messages(), QStringList());
+        EXPECT_EQ(b->txt3[1]->toPlainText(), "one");
+    }
 }
 
 // A question's text file zeroed, cut or of garbage is said when the question is chosen, naming

@@ -299,7 +299,8 @@ TEST_F(QuestionFilesTest, MissingQuestionsAndIndexes) {
     QString gone = textPath(1);
     DeleteFile(gone);
     EXPECT_EQ(FetchQuestionRecord(context->fileList(), 1, x, fi), 1);
-    EXPECT_EQ(dialogs->messages(), (QStringList{"Question No.:5 Not Found", "Question No.:5 Not Found", "Question No.:1 Not Found"}));
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Question No.:5 Not Found", "Question No.:5 Not Found",
+                                                "Question No.:1 Not Found( " + textPath(1) + " )"}));
     EXPECT_EQ(context->fileList().items(), (QStringList{indexPath(), "Question No:5Not Found()", "Question No:5Not Found()",
                                                         "Question No:1Not Found(" + textPath(1) + ")"}));
     EXPECT_EQ(editor.loads, 0);

@@ -240,21 +240,24 @@ TEST_F(DataPages, APageWithADoubleQuoteIsKeptWhole) {
     EXPECT_EQ(v.txtmsg, page);
 }
 
-TEST_F(DataPages, AFailedPageMakerCountsNoPage) {
+// A letter file the next page would read that can't be read (a folder stands at its path) is
+// said, naming it, and its words are passed over: the page goes on with the next letter.
+TEST_F(DataPages, AFolderAtALetterFilesPlaceIsSaidAndItsWordsPassedOver) {
     twelveExamples();
     v.examples = true, v.abbrCode = 1, v.allLetters = true;
     BuildFirstDataPage(v);
-    const QString page1 = v.txtmsg;
-    // The next page's letter file cannot be read: a folder stands at its path.
     QFile::remove(host(letterFile(u'a')));
     makeDirs(letterFile(u'a'));
     QFile::remove(host(letterFile(u'b')));
     makeDirs(letterFile(u'b'));
+    dialogs->asked.clear();
     NextDataPage(v);
-    EXPECT_EQ(v.txtmsg, page1);
-    EXPECT_EQ(v.pageNo, 1);
-    EXPECT_EQ(v.pagesMade, 1);
-    EXPECT_FALSE(pageExists(2));
+    EXPECT_EQ(dialogs->messages(), (QStringList{"A folder stands at " + letterFile(u'a') + ".\r\nIts words are left out here.",
+                                                "A folder stands at " + letterFile(u'b') + ".\r\nIts words are left out here."}));
+    EXPECT_EQ(v.txtmsg, lines({"cat : a pet", "cat : a lion", "cat : a whip"}));
+    EXPECT_EQ(v.pageNo, 2);
+    EXPECT_EQ(v.pagesMade, 2);
+    EXPECT_TRUE(pageExists(2));
 }
 
 TEST_F(DataPages, WordsOfALetterPageByRecordsAndEndAtTheLastWord) {

@@ -7,7 +7,9 @@
 #include "books/booklists.h"
 #include "books/bookpages.h"
 #include "books/questionfiles.h"
+#include "books/questiontexts.h"
 #include "dictionary/m0609lan.h"
+#include "dictionary/mdatapages.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
@@ -16,6 +18,7 @@
 #include "lists/classtree.h"
 #include "lists/listio.h"
 #include "papers/paperlists.h"
+#include "reader/readerwords.h"
 #include "teaching/mcom1304.h"
 #include "upload/specialdata.h"
 #include "papers/headingfiles.h"
@@ -1103,6 +1106,24 @@ TEST_F(FileFaultsTest, APageAddThroughALinkOutOfTheDriveSaysWhy) {
 // block to upload.
 TEST_F(FileFaultsTest, AFolderPipeOrLinkAtAListsPlaceIsSaidWhereverTheListIsRead) {
     const QString classes = QString::fromLatin1(kClassList);
+    const QString letters = kLetters + QStringLiteral("\\bwords.dat");
+    writeFile(letters, letterFile({QStringLiteral("banana")}));
+    questions(1);
+    // Question 1 as the editor and the READER show it: empty when it is not shown.
+    const auto questionShown = [this] {
+        QuestionIndexRecord r;
+        r.QNo = 1;
+        uint8_t isNew = 0;
+        editor.shownQuestion.clear();
+        LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, editor);
+        return editor.shownQuestion;
+    };
+    const auto questionsRead = [this] {
+        FileInfo fi;
+        if (QuestionListFile(menu, fi) != 0) return QString();
+        const QString text = QuestionsReaderText(context->fileList(), {QStringLiteral("1")}, 0, 0, fi);
+        return text.contains(editor.question) ? text : QString();
+    };
     FileInfo subjects;
     subjects.FullPath = subjectList();
     subjects.RecordLength = ListRecord::kLength;
@@ -1166,6 +1187,56 @@ TEST_F(FileFaultsTest, AFolderPipeOrLinkAtAListsPlaceIsSaidWhereverTheListIsRead
              words.find(symbol, word);
              return word;
          }},
+        // A letter file: its words are never a letter without words, nor "not found" to be made.
+        {"E-DICTIONARY's Search", letters, [] {
+             DictWordModel form;
+             form.cmbword = QStringLiteral("banana");
+             DictWordIndex words;
+             LookUpWord(form, 2, &words);
+             return form.rows[1].txt3;
+         }},
+        {"E-DICTIONARY's Search of the letter file itself", letters, [] {
+             DictWordModel form;
+             form.cmbword = QStringLiteral("banana");
+             LookUpWord(form, 2);
+             return form.rows[1].txt3;
+         }},
+        {"TOTAL WORDS", letters, [] {
+             std::array<QString, 28> counts;
+             CountWordsByLetter(counts, 2);
+             return counts[2] == kDamagedCount ? QString() : counts[2];
+         }},
+        {"DATA's words of a letter", letters, [this] {
+             writeFile(kLetters + QStringLiteral("\\awords.dat"), letterFile({QStringLiteral("apple")}));
+             DataViewerModel v;
+             v.maxLines = 10;
+             ShowWordsPage(v, 1, 1);  // Aa's words before
+             ShowWordsPage(v, 2, 1);
+             return v.txtmsg == kNoWords ? QString() : v.txtmsg;
+         }},
+        {"the READER's Audios and Speak", letters, [] {
+             plat::failureOver(QStringLiteral("letter file"));
+             ReaderLists lists;
+             lists.combaudlst = QStringList{QStringLiteral("banana")};
+             BuildReaderAudioList(lists, 0);
+             return lists.combalst.join(u'|');
+         }},
+        {"the READER's meaning of a word", letters, [] {
+             plat::failureOver(QStringLiteral("letter file"));
+             QString text = QStringLiteral("0");
+             return CheckDictWord(QStringLiteral("banana"), text) == 0 ? text : QString();
+         }},
+        // A menu's question index and a question's text file.
+        {"E-BOOKS' menu of questions", questionIndex(), [this] {
+             FakeBox box;
+             int16_t first = 0;
+             ListQuestionNos(context->fileList(), menu, box, first);
+             return box.items().join(u',');
+         }},
+        {"the question editor, at its index", questionIndex(), [questionShown] { return questionShown(); }},
+        {"the question editor, at its text", questionText(1), [questionShown] { return questionShown(); }},
+        {"the READER's questions, at their index", questionIndex(), [questionsRead] { return questionsRead(); }},
+        {"the READER's questions, at a text", questionText(1), [questionsRead] { return questionsRead(); }},
     };
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
