@@ -18,7 +18,7 @@ inline const QString kCrLf = QStringLiteral("\r\n");
 double Val(const QString& text);
 // The value of a text that is one number as a whole, blanks around it aside ("12", "-3.5", "1e3").
 // Nothing for a blank text, words after the number, blanks or grouping commas inside it ("1,000"
-// is no number, as "1,5" is not), hex, or a number past a double's range. A value given is the one Val reads.
+// is refused as "1,5" is), hex, or a number past a double's range. A value given is the one Val reads.
 std::optional<double> numberIn(const QString& text);
 // Whether numberIn gives a value.
 bool isNumeric(const QString& text);
