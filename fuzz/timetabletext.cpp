@@ -32,9 +32,10 @@ QStringList fields(const QString& line) {
     return out;
 }
 
-// A number field lands as its value.
+// A number field lands as the value of its whole text, a blank one as 0.
 void numberLands(const QString& field, double stored) {
-    if (plat::roundHalfEven(plat::Val(field)) != stored) fuzz::fail("a number field lands as another number");
+    const std::optional<double> whole = plat::trimBlanks(field).isEmpty() ? 0.0 : plat::numberIn(field);
+    if (!whole || plat::roundHalfEven(*whole) != stored) fuzz::fail("a number field lands as another number");
 }
 
 void checkLanded(const DayRecord& d, const QString& line, int16_t index) {

@@ -163,7 +163,7 @@ void f1205bks::mnuopenp_Click() {
             return 0;
         }
         // A page number; a question's "New" or "0" is none.
-        if (!isNumeric(choice) || Val(choice) < 1) {
+        if (const std::optional<double> chosen = numberIn(choice); !chosen || *chosen < 1) {
             PopUpMessage(QStringLiteral("Enter Valid Number"));
             return 0;
         }

@@ -84,7 +84,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             const std::optional<int16_t> n = toInt16(Val(choice));
             bool listed = false;
             for (const QString& e : numberBox().items())
-                if (isNumeric(trimBlanks(e)) && n && Val(e) == *n) listed = true;
+                if (n && numberIn(e) == double(*n)) listed = true;
             if (!listed) {
                 say(QStringLiteral("Enter Valid Number"));
                 return 1;
@@ -438,7 +438,7 @@ void f1205bks::chkdel_Click() {
         if (deleted == 3) say(QStringLiteral("Q No. %1 was deleted already, by another copy of the suite: nothing was changed").arg(*n));
         const QStringList entries = numberBox().items();
         for (int i = 0; i < entries.size(); ++i) {
-            if (isNumeric(trimBlanks(entries[i])) && Val(entries[i]) == *n) {
+            if (numberIn(entries[i]) == double(*n)) {
                 numberBox().removeItem(i);
                 break;
             }

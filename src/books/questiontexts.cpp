@@ -42,8 +42,9 @@ QString QuestionsReaderText(FileList& opened, const QStringList& entries, int fi
     QStringList damaged;
     for (int p = qMax(first, 0); p <= last && p < entries.size(); ++p) {
         const QString entry = trimBlanks(entries[p]);
-        if (!isNumeric(entry)) continue;
-        const std::optional<int16_t> n = toInt16(Val(entry));
+        const std::optional<double> read = numberIn(entry);
+        if (!read) continue;
+        const std::optional<int16_t> n = toInt16(*read);
         if (!n) continue;
         QString damage;
         if (FetchQuestionRecord(opened, *n, x, index, &damage) != 0) {

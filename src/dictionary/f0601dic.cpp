@@ -547,8 +547,9 @@ void f0601dic::mnufmt_Click(int index) {
         if (index == 3) {
             const std::optional<QString> answer =
                 dialogs().inputBox(QStringLiteral("Enter Line Number(3 to 24)"), QStringLiteral("Dictionary"), QString());
-            if (!answer || !isNumeric(trimBlanks(*answer))) return 0;
-            const double n = Val(*answer);
+            const std::optional<double> given = answer ? numberIn(*answer) : std::nullopt;
+            if (!given) return 0;
+            const double n = *given;
             // Only the rows the prompt names can take a row format.
             if (n != std::floor(n) || n < 3 || n > 24) {
                 say(QStringLiteral("Line Number must be from 3 to 24"));

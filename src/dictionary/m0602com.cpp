@@ -50,8 +50,9 @@ std::optional<int> TickedRegionalLanguage(const DictWordModel& form) {
         if (!item.checked) continue;
         QString head = leftStr(trimBlanks(item.caption).remove(u'&'), 2);
         if (head.endsWith(u'.')) head.chop(1);
-        if (!isNumeric(head) || Val(head) < 1) return std::nullopt;
-        return int(Val(head));
+        const std::optional<double> n = numberIn(head);
+        if (!n || *n < 1) return std::nullopt;
+        return int(*n);
     }
     return std::nullopt;
 }

@@ -33,7 +33,7 @@ int16_t smallNumber(const QString& text) {
     if (!v) fail();
     return *v;
 }
-float minutesOf(const QString& piece) { return isNumeric(piece) ? float(Val(piece)) : 3.0f; }
+float minutesOf(const QString& piece) { return float(numberIn(piece).value_or(3.0)); }
 
 // A row as the screen names it: the caption beside it, or its place among the meanings.
 QString shownRowName(int row) {

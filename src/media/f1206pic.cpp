@@ -325,7 +325,7 @@ void f1206pic::mnuv_Click(int16_t index) {
     if (index < 2 || index > 7) return;
     setStretch(true);
     const QString speed = trimBlanks(cmbspeed->currentText());
-    if (isNumeric(speed)) Timer1.setInterval(int(Val(speed)));
+    if (const std::optional<double> ms = numberIn(speed)) Timer1.setInterval(int(*ms));
     zoomBoxes = {index, m_image.height, m_image.width, 0};
     Timer1.start();
 }

@@ -193,10 +193,11 @@ void frmprint::cmd_Click() {
             return 0;
         }
         // A copies or lines text that is no number leaves the window open and prints nothing.
-        if (!isNumeric(cmb[1]->currentText()) || !isNumeric(cmb[2]->currentText())) fail();
+        const std::optional<double> copies = numberIn(cmb[1]->currentText()), pageLines = numberIn(cmb[2]->currentText());
+        if (!copies || !pageLines) fail();
         const QString pageList = trimBlanks(txtpnos->text());
-        job.Copies = int16_t(qBound(-32768, roundToInt32(Val(cmb[1]->currentText())), 32767));
-        const int32_t lines = roundToInt32(Val(cmb[2]->currentText()));
+        job.Copies = int16_t(qBound(-32768, roundToInt32(*copies), 32767));
+        const int32_t lines = roundToInt32(*pageLines);
         job.UsableLines = list.UsableLines =
             int16_t(qBound(-32768, lines - margins.TopMargin - margins.BottomMargin - 1, 32767));
         // Printed into a file, the paper is proposed under its exam's name in its exam's folder.

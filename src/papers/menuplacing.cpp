@@ -194,8 +194,9 @@ void ExchangePoColumns(PaperGrid& grid, int16_t n, int16_t m) {
 
 std::optional<int32_t> MoveTargetOf(const QString& answer) {
     if (answer.isEmpty()) return std::nullopt;
-    if (!isNumeric(answer)) return kInvalidPosition;
-    const double v = roundHalfEven(Val(answer));
+    const std::optional<double> given = numberIn(answer);
+    if (!given) return kInvalidPosition;
+    const double v = roundHalfEven(*given);
     if (v < INT32_MIN + 1.0 || v > INT32_MAX) return kInvalidPosition;
     return int32_t(v);
 }

@@ -9,22 +9,53 @@
 
 namespace plat {
 
-bool isNumeric(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    const QChar c = t.at(0);
-    // Only a text that starts like a number: no "inf" or "nan".
-    if (!(c.isDigit() || c == u'+' || c == u'-' || c == u'.')) return false;
-    bool ok = false;
-    QLocale::c().toDouble(t, &ok);
-    return ok;
+namespace {
+bool isValBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Only what Val reads to its end: a sign, digits with at most one point, an exponent with digits.
+bool isPlainNumber(QStringView t) {
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < t.size() && isAsciiDigit(t[i])) ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    qsizetype mantissa = digits();
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == t.size();
 }
+} // namespace
+
+std::optional<double> numberIn(const QString& text) {
+    QStringView t(text);
+    while (!t.isEmpty() && isValBlank(t.front())) t = t.mid(1);
+    while (!t.isEmpty() && isValBlank(t.back())) t.chop(1);
+    if (!isPlainNumber(t)) return std::nullopt;
+    // Past a double's range either way ("1e400", "1e-400") is refused rather than read as infinity or 0.
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool isNumeric(const QString& text) { return numberIn(text).has_value(); }
 
 double Val(const QString& text) {
     QString s;
     s.reserve(text.size());
     for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
+        if (!isValBlank(c)) s.append(c);
     if (s.startsWith(u'&') && s.size() > 1) {
         const QChar k = s[1].toUpper();
         int base = k == u'H' ? 16 : (k == u'O' ? 8 : 0);

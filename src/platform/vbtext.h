@@ -16,7 +16,11 @@ inline const QString kCrLf = QStringLiteral("\r\n");
 // The numeric value of a text: the leading number (blanks inside it skipped, &H/&O prefixes
 // read as hex/octal), the rest ignored; a blank or non-numeric text is 0.
 double Val(const QString& text);
-// Whether the whole text, blanks around it aside, reads as a number ("12", "-3.5", "1e3").
+// The value of a text that is one number as a whole, blanks around it aside ("12", "-3.5", "1e3").
+// Nothing for a blank text, words after the number, blanks or grouping commas inside it ("1,000"
+// is refused as "1,5" is), hex, or a number past a double's range. A value given is the one Val reads.
+std::optional<double> numberIn(const QString& text);
+// Whether numberIn gives a value.
 bool isNumeric(const QString& text);
 
 // Nearest integer, halves to the even neighbour.

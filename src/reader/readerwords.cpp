@@ -218,6 +218,6 @@ int16_t ReaderLanguageOf(const QString& caption, bool ticked) {
     QString c = caption.left(2);
     while (c.size() < 2) c += u' ';
     if (c.at(1) == u'.') c = c.left(1);
-    if (!isNumeric(c)) return 0;
-    return int16_t(Val(c));
+    const std::optional<double> n = numberIn(c);
+    return n ? int16_t(*n) : int16_t(0);
 }

@@ -27,8 +27,9 @@ const QString kTenDashes = QString(10, u'-');
 
 namespace mupload {
 int32_t strictNumber(const QString& text) {
-    if (!isNumeric(text)) fail(QStringLiteral("not a number: %1").arg(text));
-    const std::optional<int32_t> n = toInt32(Val(text));
+    const std::optional<double> read = numberIn(text);
+    if (!read) fail(QStringLiteral("not a number: %1").arg(text));
+    const std::optional<int32_t> n = toInt32(*read);
     if (!n) fail();
     return *n;
 }
@@ -344,9 +345,8 @@ PageRest restOfPage(const QString& t, int pos, int16_t kind) {
 // would be lost or read as the next part of the page.
 QString tooManyLines(int lineNo, const PageCheck& check, const QString& what, int count, const QString& holds) {
     const QString digits = codeDigits(check.codeLine);
-    const QString page = isNumeric(digits) && !digits.contains(u' ')
-                             ? QStringLiteral("page %1").arg(valueOf(digits))
-                             : QStringLiteral("the page of line %1").arg(check.codeLineNo);
+    const std::optional<double> n = digits.contains(u' ') ? std::nullopt : numberIn(digits);
+    const QString page = n ? QStringLiteral("page %1").arg(roundToInt32(*n)) : QStringLiteral("the page of line %1").arg(check.codeLineNo);
     return QStringLiteral("Line %1: %2 has %3 %4; a page holds %5. Nothing was written.")
         .arg(lineNo)
         .arg(page)

@@ -88,11 +88,12 @@ int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r) {
             return 1;
         }
         const QString digits = leftStr(f.cmbsub.text(), 2);
-        if (!isNumeric(digits)) {
+        const std::optional<double> subject = numberIn(digits);
+        if (!subject) {
             PopUpMessage(QStringLiteral("Enter Subject"));
             return 1;
         }
-        r.SubjectNo = int16_t(valueOf(digits));
+        r.SubjectNo = int16_t(roundToInt32(*subject));
         FileInfo fi;
         fi.ItemIndex = int16_t(f.cmbclass.index + 1);
         GetClassFolder(fi);

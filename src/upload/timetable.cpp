@@ -186,12 +186,13 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
     }
     if (trimBlanks(v.at(5)).size() > 1) return tooLong("status", trimBlanks(v.at(5)), 1);
     const auto number = [&](const QString& text, double low, double high, const char* name, const char* range) -> std::optional<double> {
-        // Only a number: the words after a leading number would be dropped.
-        if (!trimBlanks(text).isEmpty() && !isNumeric(trimBlanks(text))) {
+        // Only a number, read whole: the words after a leading number would be dropped. Blank is 0.
+        const std::optional<double> read = trimBlanks(text).isEmpty() ? 0.0 : numberIn(text);
+        if (!read) {
             if (why) *why = QStringLiteral("%1 \"%2\" is no number").arg(QLatin1String(name), trimBlanks(text));
             return std::nullopt;
         }
-        const double n = roundHalfEven(Val(text));
+        const double n = roundHalfEven(*read);
         if (n < low || n > high) {
             if (why)
                 *why = QStringLiteral("%1 %2 does not fit: %3").arg(QLatin1String(name), trimBlanks(text), QLatin1String(range));
@@ -284,9 +285,10 @@ ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit
     Trapped(m, "1206:03", trap::silent(), [&]() -> int16_t {
         FileInfo fi;
         if (!UploadTimeTableFile(aid, f, fi)) return 0;
-        if (!isNumeric(f.cmbpno.toolTip) || !isNumeric(f.cmbtopage.toolTip)) fail();
-        const int first = roundToInt32(Val(f.cmbpno.toolTip));
-        const int last = roundToInt32(Val(f.cmbtopage.toolTip));
+        const std::optional<double> firstRead = numberIn(f.cmbpno.toolTip), lastRead = numberIn(f.cmbtopage.toolTip);
+        if (!firstRead || !lastRead) fail();
+        const int first = roundToInt32(*firstRead);
+        const int last = roundToInt32(*lastRead);
         // The whole text first: the days it holds, each with at most `limit` slot lines.
         QList<TextDay> days;
         TextDay day;

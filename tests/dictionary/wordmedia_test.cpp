@@ -107,6 +107,7 @@ TEST_F(WordMedia, ReadingDurationsAskEnglishThenRegional) {
         {"", std::nullopt, "3", "3", {}},
         {" 2.5 ", "4", "2.5", "4", {}},
         {"x", "9", "3", "3", {"Enter Valid number"}},
+        {"5", "1,000", "5", "3", {"Enter Valid number"}},  // a grouping comma: no number
     };
     for (const Case& c : cases) {
         dialogs = std::make_shared<ScriptedDialogs>();

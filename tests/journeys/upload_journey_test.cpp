@@ -1228,8 +1228,9 @@ TEST_F(TimeTableUploadJourney, AnotherClassChosenNeverTakesTheDaysShownForTheFir
     EXPECT_EQ(fileBytes(table), shown);
 }
 
-// A period typed with text after its seventh field, or at 13:30PM, which TAVRIN TIME TABLE
-// refuses too: the upload refuses its line and writes nothing; the text stays to be mended.
+// A period typed with text after its seventh field, at 13:30PM, which TAVRIN TIME TABLE refuses
+// too, or with minutes "1,000", which are no number: the upload refuses its line and writes
+// nothing; the text stays to be mended.
 TEST_F(TimeTableUploadJourney, ALineWithTextNoFieldReadsOrATimeTavrinRefusesWritesNothing) {
     QWidget* upload = openUpload();
     ASSERT_NE(upload, nullptr);
@@ -1240,6 +1241,7 @@ TEST_F(TimeTableUploadJourney, ALineWithTextNoFieldReadsOrATimeTavrinRefusesWrit
         {3, "<N><1-Jan(1)><Repaso> y tarea#", "Line 3: \" y tarea\" stands outside the day's three fields <...>"},
         {5, "<09:30AM><><><0><0><N><0> 10:00AM periodo 2#", "Line 5: \" 10:00AM periodo 2\" stands outside the period's seven fields <...>"},
         {5, "<13:30PM><><><0><0><Y><30>#", "Line 5: start time \"13:30PM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
+        {5, "<09:30AM><><><0><0><Y><1,000>#", "Line 5: Minutes \"1,000\" is no number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

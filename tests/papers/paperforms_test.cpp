@@ -176,6 +176,27 @@ TEST_F(PaperFormsTest, ThePrintWindowOpensWithItsDefaults) {
     EXPECT_TRUE(pdfs->files.isEmpty());
 }
 
+// A number typed with a grouping comma is no number, as "1,5" is not: never read as the 1 before it.
+TEST_F(PaperFormsTest, CopiesOrLinesTypedWithAGroupingCommaPrintNothing) {
+    generateForExam();
+    screens->setPaperText(PaperTextsView::QuestionPaper, QStringLiteral("Line 1 of the paper\r\n"));
+    for (const int box : {1, 2}) {
+        SCOPED_TRACE(box);
+        frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp(2)");
+        ASSERT_NE(f, nullptr);
+        f->activateWindow();
+        f->cmb[size_t(box)]->setFocus();
+        QTest::keyClick(f->cmb[size_t(box)], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->cmb[size_t(box)], QStringLiteral("1,000"));
+        ASSERT_EQ(f->cmb[size_t(box)]->currentText(), "1,000");
+        QTest::mouseClick(f->cmd, Qt::LeftButton, {}, clickedAt(f->cmd));
+        EXPECT_TRUE(Forms::isLoaded<frmprint>());
+        EXPECT_TRUE(pdfs->files.isEmpty());
+        EXPECT_FALSE(dialogs->messages().join(u'|').contains("Printed")) << dialogs->messages().join(u'|').toStdString();
+        QTest::mouseClick(f->cmdclose, Qt::LeftButton, {}, clickedAt(f->cmdclose));
+    }
+}
+
 TEST_F(PaperFormsTest, PrintingWithTheDefaultsGivesPagesOfNineAndTwentyFiveLinesForEachCopy) {
     generateForExam();
     QString text;

@@ -34,6 +34,25 @@ TEST(Numbers, IsNumericTakesOnlyAWholeNumber) {
     for (const auto& c : cases) EXPECT_EQ(isNumeric(QString::fromLatin1(c.in)), c.numeric) << c.in;
 }
 
+// A text is read whole or refused, and a value read agrees with the leading number Val reads:
+// a grouping comma makes no number, as "1,5" does not, where Val would stop at it.
+TEST(Numbers, NumberInReadsTheWholeTextOrNothing) {
+    struct Case { QString in; std::optional<double> value; };
+    const Case cases[] = {
+        {"12", 12}, {" 12 ", 12}, {"\t7\r\n", 7}, {"-3.5", -3.5}, {"+.5", 0.5}, {"3.", 3}, {"1e3", 1000}, {"1E+3", 1000},
+        {"2e-2", 0.02}, {"0", 0}, {"-0", 0},
+        {"1,000", {}}, {"1,000,000", {}}, {"1,000.5", {}}, {"1,5", {}}, {",100", {}}, {"100,", {}},
+        {"", {}}, {"   ", {}}, {"1 000", {}}, {"12abc", {}}, {"1e", {}}, {".", {}}, {"+", {}}, {"-.", {}}, {"1.2.3", {}},
+        {"&H10", {}}, {"1d3", {}}, {"0x10", {}}, {"inf", {}}, {"nan", {}}, {"1e400", {}}, {"-1e400", {}}, {"1e-400", {}},
+        {QString(QChar(0xA0)) + "12", {}}, {QString::fromUtf8("\u0661\u0662"), {}}, {"12" + QString(QChar(0xA0)), {}}};
+    for (const auto& c : cases) {
+        const std::string in = c.in.toStdString();
+        EXPECT_EQ(numberIn(c.in), c.value) << in;
+        EXPECT_EQ(isNumeric(c.in), c.value.has_value()) << in;
+        if (c.value) EXPECT_DOUBLE_EQ(Val(c.in), *c.value) << in;
+    }
+}
+
 TEST(Texts, TrimmingAndFixedWidth) {
     EXPECT_EQ(trimBlanks("  a b  "), "a b");
     EXPECT_EQ(trimBlanks("\ta\t"), "\ta\t");  // only blanks are trimmed

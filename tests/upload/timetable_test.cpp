@@ -288,6 +288,10 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
         {3, "<09:30AM y><><><0><0><N><0>#", "Line 4: start time \"09:30AM y\" is longer than the 7 characters it keeps"},
         {3, "<09:30AM><><><0><0><Yes><0>#", "Line 4: status \"Yes\" is longer than the 1 characters it keeps"},
         {3, "<09:30AM><><><0><0><Y><30 minutos>#", "Line 4: Minutes \"30 minutos\" is no number"},
+        // A grouping comma makes no number: "1,000" is neither 1 nor 1000.
+        {3, "<09:30AM><><><0><0><Y><1,000>#", "Line 4: Minutes \"1,000\" is no number"},
+        {3, "<09:30AM><><><0><1,000><Y><30>#", "Line 4: Question number \"1,000\" is no number"},
+        {3, "<09:30AM><><><1,000><0><Y><30>#", "Line 4: Subject row \"1,000\" is no number"},
         // TAVRIN TIME TABLE's own rule: an hour from 01 to 12.
         {3, "<13:30PM><><><2><7><Y><30>#", "Line 4: start time \"13:30PM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
         {3, "<00:30AM><><><2><7><Y><30>#", "Line 4: start time \"00:30AM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
