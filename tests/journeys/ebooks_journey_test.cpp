@@ -245,6 +245,48 @@ TEST_F(EBooksJourney, TwoCopiesSaveAQuestionPartByPart) {
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
 }
 
+// A question written elsewhere: its status padded with zero bytes, a no-break space in its text.
+// The other copy saves another status and text the same way; ours types only a new answer and
+// saves: nothing is asked, their status and text are kept byte for byte, and the answer is ours.
+// Saved again with this copy alone, the parts left as shown keep their bytes.
+TEST_F(EBooksJourney, PartsLeftAsShownKeepTheirBytes) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Price of one"));
+    retype(QStringLiteral("Answer text"), QStringLiteral("Ten rupees"));
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    const int status = QuestionIndexRecord::oStatus;
+    const auto statusOf = [&] { return fileBytes(index()).mid(status, QuestionIndexRecord::wStatus); };
+    const auto writtenElsewhere = [&](const QByteArray& statusText, const QByteArray& from, const QByteArray& to) {
+        QByteArray record = fileBytes(index());
+        record.replace(status, QuestionIndexRecord::wStatus, statusText + QByteArray(QuestionIndexRecord::wStatus - statusText.size(), '\0'));
+        writeFile(index(), record);
+        QByteArray body = fileBytes(text(1));
+        ASSERT_TRUE(body.contains(from));
+        writeFile(text(1), body.replace(from, to));
+    };
+    writtenElsewhere("NotStudied", "Price of one", "Price\xA0of one");
+    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+    writtenElsewhere("Studied", "Price\xA0of one", "Price\xA0of two");
+
+    retype(QStringLiteral("Answer text"), QStringLiteral("Nine rupees"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(statusOf(), QByteArray("Studied") + QByteArray(8, '\0'));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Price\xA0of two"));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Nine rupees"));
+
+    retype(QStringLiteral("Answer text"), QStringLiteral("Eight rupees"));
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(statusOf(), QByteArray("Studied") + QByteArray(8, '\0'));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Price\xA0of two"));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Eight rupees"));
+}
+
 // A keyboard user in a question menu: Tab goes from the question straight to the answer, past the
 // read-only labels and page code, and Shift+Tab comes back the same way. Clips > Documents with
 // nothing chosen says what to choose first.
