@@ -208,15 +208,6 @@ Entries DayParts(const QString& block) {
     // The grid gives its texts back padded with blanks; a day written elsewhere may hold zero bytes.
     e.texts = {{D::oDayStatus, 1}, {D::oDayInfo, D::wDayInfo}, {D::oDateText, D::wDateText}, {D::oSpareText, D::wSpareText}};
     for (int k = 0; k < D::kPeriods; ++k) e.texts << std::pair{D::oStartTime + k * D::wStartTime, D::wStartTime} << std::pair{D::oSlotStatus + k, 1};
-    // A free period shows as free, whatever numbers and status it holds: the grid gives it back as free.
-    e.shows = [texts = showsTexts(D::kLength, e.texts)](const BlockEntry& entry, const QByteArray& run) {
-        if (entry.noun == u"period") {
-            const auto [at, width] = entry.ranges.first();
-            const QByteArray time = shownText(run.mid(at, width));
-            if (time == "AVAILBL") return time;
-        }
-        return texts(entry, run);
-    };
     return e;
 }
 

@@ -62,6 +62,15 @@ protected:
         press(Qt::Key_A, Qt::ControlModifier);
         type(with);
     }
+    // The Blanks menu with question 1 typed and saved; none when the save did not say so.
+    QWidget* withQuestionSaved(const QString& question, const QString& answer) {
+        QWidget* books = openBlanksMenu();
+        if (!books) return nullptr;
+        retype(QStringLiteral("Question text"), question);
+        retype(QStringLiteral("Answer text"), answer);
+        menu(QStringLiteral("&Books|&Save"));
+        return popup->shown == QStringList{QStringLiteral("     Saved ")} ? books : nullptr;
+    }
 };
 } // namespace
 
@@ -225,12 +234,8 @@ TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
 // The other copy changes question 1's answer and saves; ours changes its question text and saves:
 // nothing is asked, both are kept, and ours shows their answer.
 TEST_F(EBooksJourney, TwoCopiesSaveAQuestionPartByPart) {
-    QWidget* books = openBlanksMenu();
+    QWidget* books = withQuestionSaved(QStringLiteral("Which is more, 7 or 9?"), QStringLiteral("nine"));
     ASSERT_NE(books, nullptr);
-    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
-    retype(QStringLiteral("Answer text"), QStringLiteral("nine"));
-    menu(QStringLiteral("&Books|&Save"));
-    ASSERT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
     QByteArray body = fileBytes(text(1));
     writeFile(text(1), body.replace("nine", "NINE"));
 
@@ -250,12 +255,8 @@ TEST_F(EBooksJourney, TwoCopiesSaveAQuestionPartByPart) {
 // saves: nothing is asked, their status and text are kept byte for byte, and the answer is ours.
 // Saved again with this copy alone, the parts left as shown keep their bytes.
 TEST_F(EBooksJourney, PartsLeftAsShownKeepTheirBytes) {
-    QWidget* books = openBlanksMenu();
+    QWidget* books = withQuestionSaved(QStringLiteral("Price of one"), QStringLiteral("Ten rupees"));
     ASSERT_NE(books, nullptr);
-    retype(QStringLiteral("Question text"), QStringLiteral("Price of one"));
-    retype(QStringLiteral("Answer text"), QStringLiteral("Ten rupees"));
-    menu(QStringLiteral("&Books|&Save"));
-    ASSERT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
     const int status = QuestionIndexRecord::oStatus;
     const auto statusOf = [&] { return fileBytes(index()).mid(status, QuestionIndexRecord::wStatus); };
     const auto writtenElsewhere = [&](const QByteArray& statusText, const QByteArray& from, const QByteArray& to) {

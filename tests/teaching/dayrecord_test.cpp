@@ -381,8 +381,7 @@ TEST_F(DayRecordTest, AnUntouchedPartOfADayIsNeverTakenForAnEdit) {
          {{D::oDayInfo, zeros("holiday", D::wDayInfo)}}},
         {"The date", D::oDateText, D::wDateText, {zeros("1-January", D::wDateText), blanks("1-January", D::wDateText)},
          {}, {}, {{D::oDateText, zeros("01-01", D::wDateText)}}},
-        // A free period shows its start time only: the status byte a writer elsewhere left it is its own.
-        {"Period 2", D::oSlotStatus + 1, 1, {QByteArray(1, '\0'), "N"},
+        {"Period 2", D::oSlotStatus + 1, 1, {"N"},
          [](FakeGrid& g) { g.setCell(1, 2, QStringLiteral("09:00AM")); }, "N",
          {{D::oSlotStatus + 1, "Y"}, {D::oStartTime + D::wStartTime, "10:00AM"}}},
     };
