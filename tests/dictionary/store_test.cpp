@@ -813,8 +813,8 @@ TEST_F(WordStore, AnUntouchedPartOfAWordIsNeverTakenForAnEdit) {
         const char* name;  // how the question starts
         int at, width;
         QList<QByteArray> stored;
-        std::function<void(DictWordModel&)> ours;
-        QByteArray oursBytes, theirs;
+        std::function<void(DictWordModel&)> ours;  // none: the form can't change it
+        QByteArray oursBytes, theirs;              // none: no other copy changes it
     } parts[] = {
         {"Meaning row 2", row5, W::wRow, variants("a bird", "a\xA0" "bird", W::wRow),
          [](DictWordModel& f) { f.rows[5].txt3 = QStringLiteral("a kite bird"); }, blanks("a kite bird", W::wRow), zeros("a hawk", W::wRow)},
@@ -826,12 +826,15 @@ TEST_F(WordStore, AnUntouchedPartOfAWordIsNeverTakenForAnEdit) {
          variants("Hindi", "Hindi\xA0" "2", W::wRegionalCaption),
          [](DictWordModel& f) { f.mnuregi[1].caption = QStringLiteral("Tamil"); }, blanks("Tamil", W::wRegionalCaption),
          zeros("Telugu", W::wRegionalCaption)},
+        // The headword's first letter, which the form writes from the headword, is in the rest.
+        {"The rest of the word", W::oFirstLetter, W::wFirstLetter, {zeros("k", W::wFirstLetter), blanks("k", W::wFirstLetter)}, {}, {}, {}},
     };
     enum Who { Nobody, Ours, Theirs, Both };
     static constexpr const char* kWho[] = {"nobody", "ours", "theirs", "both"};
     for (const auto& p : parts) {
         for (const QByteArray& stored : p.stored) {
             for (const Who who : {Nobody, Ours, Theirs, Both}) {
+                if ((!p.ours && (who == Ours || who == Both)) || (p.theirs.isEmpty() && (who == Theirs || who == Both))) continue;
                 SCOPED_TRACE(testing::Message() << p.name << " at " << p.at << " stored as " << stored.toHex().constData()
                                                 << " changed by " << kWho[who]);
                 writeFile(letterFile(u'k'), asKept);
@@ -857,7 +860,7 @@ TEST_F(WordStore, AnUntouchedPartOfAWordIsNeverTakenForAnEdit) {
                     EXPECT_EQ(fileBytes(letterFile(u'k')), before);
                     continue;
                 }
-                EXPECT_TRUE(saved.saved()) << bothChangedName(compared.found).toStdString();
+                EXPECT_TRUE(saved.saved()) << bothChangedName(compared.found).toStdString() << saved.message.toStdString();
                 EXPECT_EQ(kite.mid(p.at, p.width), who == Nobody ? stored : who == Theirs ? p.theirs : p.oursBytes);
                 EXPECT_EQ(kite.mid(W::oCaptions + 5 * W::wCaption, W::wCaption), blanks("Adverb", W::wCaption));
             }
