@@ -95,6 +95,19 @@ Entries questionIndexParts(int16_t n) {
                                  {{{Q::oMonthlySlots, Q::wMonthlySlots}}, {}, QStringLiteral("the monthly tests")},
                                  {{{Q::oExamSlots, Q::wExamSlots}}, {}, QStringLiteral("the examinations")}};
     };
+    // Each as the editor shows it: its texts without the blanks or zero bytes that pad them, its
+    // marks and tests ticked or not (a byte of 1, a "1": anything else gives an unticked box back).
+    e.texts = {{Q::oCodeText, Q::wCodeText}, {Q::oMediaFile, Q::wMediaFile}, {Q::oStatus, Q::wStatus},
+               {Q::oCreatedAt, Q::wCreatedAt}, {Q::oTextBookPage, Q::wTextBookPage}, {Q::oImpMark, Q::wImpMark}};
+    e.shows = [texts = showsTexts(kIndexLength, e.texts)](const BlockEntry& entry, const QByteArray& record) {
+        const auto [at, width] = entry.ranges.first();
+        if (at == Q::oImpMark) return QByteArray(Val(trimField(fromAnsi(record.mid(at, width)))) == 1 ? "1" : "0");
+        if (at != Q::oTimedTeachingMark && at != Q::oPaperMark && at != Q::oWeeklySlots && at != Q::oMonthlySlots && at != Q::oExamSlots)
+            return texts(entry, record);
+        QByteArray ticks = record.mid(at, width);
+        for (char& c : ticks) c = c == 1 ? '1' : '0';
+        return ticks;
+    };
     return e;
 }
 // The texts' lengths are what the texts written make them: never compared.
@@ -104,30 +117,31 @@ const QList<std::pair<int, int>> kTextLengths = {{QuestionIndexRecord::oTotalLen
                                    {QuestionIndexRecord::oAnswerLen, 4}};
 
 // A stored text as the editor gives it back when left as shown: its box shows it without
-// trailing blanks and with plain line feeds, and gives CR LF line ends back.
+// trailing blanks and with plain line feeds, takes a lone CR for a line end too, and gives CR LF
+// line ends back, and a no-break space as a blank.
 QByteArray asGivenBack(const QByteArray& stored) {
     QString t = rtrimBlanks(fromAnsi(stored));
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').replace(QChar::Nbsp, u' ');
     return toAnsi(rtrimBlanks(ReaderModel::withCrLf(t)));
 }
 
 // The three texts of a question's text file compared part by part as the index's fields are: each
 // laid at one place in every version (its length, then its bytes, in a slot as wide as its longest
-// version), so that the entries' compare sees them side by side. A text only the other copy
-// changed goes into `mine`; one the editor left as shown is the stored one.
+// version), so that the entries' compare sees them side by side. Each is compared as the editor
+// gives it back (asGivenBack): one it left as shown keeps the file's bytes, and one only the other
+// copy changed goes into `mine`.
 MergedEntries mergeQuestionTexts(int16_t n, const QByteArray& shownText, const QByteArray& nowText, QuestionTextRecord& mine,
                                  const QList<BothChanged>& chosen) {
     const auto texts = [](const QuestionTextRecord& x) {
         return std::array<QByteArray, 3>{toAnsi(x.Heading), toAnsi(x.Question), toAnsi(x.Answer)};
     };
     const std::array<QByteArray, 3> was = texts(QuestionTextRecord::decode(shownText)), now = texts(QuestionTextRecord::decode(nowText));
-    std::array<QByteArray, 3> ours = texts(mine);
+    const std::array<QByteArray, 3> ours = texts(mine);
     const char* const names[] = {"the menu title", "the question text", "the answer"};
     QList<BlockEntry> entries;
     std::array<qsizetype, 3> at{};
     qsizetype width = 0;
     for (size_t k = 0; k < 3; ++k) {
-        if (ours[k] != was[k] && ours[k] == asGivenBack(was[k])) ours[k] = was[k];
         at[k] = width;
         const qsizetype slot = 4 + std::max({was[k].size(), now[k].size(), ours[k].size()});
         entries << BlockEntry{{{width, int(slot)}}, {}, QLatin1String(names[k])};
@@ -145,6 +159,10 @@ MergedEntries mergeQuestionTexts(int16_t n, const QByteArray& shownText, const Q
     Entries e;
     e.of = [entries](int, const QByteArray&) { return entries; };
     e.block = [n](int) { return questionBlock(n); };
+    e.shows = [](const BlockEntry& entry, const QByteArray& run) {
+        const qsizetype at = entry.ranges.first().first;
+        return asGivenBack(run.mid(at + 4, getI32(run, int(at))));
+    };
     e.chosen = chosen;
     const MergedEntries out = mergeEntries(1, ShownRecord::asRead(n, laid(was)), laid(now), merged, int(width), e);
     QString* fields[] = {&mine.Heading, &mine.Question, &mine.Answer};
@@ -284,7 +302,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         QuestionTextRecord x;
         if (editor.QuestionFormToRecord(r, x) != 0) fail();
         MergedEntries texts;
-        if (asShown && !overAnother && bad.isEmpty() && bytes != shown->text) {
+        if (asShown && !overAnother && bad.isEmpty()) {
             texts = mergeQuestionTexts(n, shown->text, bytes, x, parts->chosen);
             const QuestionTextRecord merged = x;
             r.HeadingLen = int32_t(toAnsi(merged.Heading).size());

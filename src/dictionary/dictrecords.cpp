@@ -64,6 +64,19 @@ DictWordRecord DictWordRecord::decode(const QByteArray& bytes) {
     return r;
 }
 
+QList<std::pair<int, int>> DictWordRecord::textFields() {
+    QList<std::pair<int, int>> out{{oReservedText, wReservedText}, {oFirstLetter, wFirstLetter}, {oSaveFlag, 1}, {oSearchFlag, 1}, {oYesNo, 1}};
+    const auto each = [&out](int offset, int width, int count) {
+        for (int i = 0; i < count; ++i) out.append({offset + i * width, width});
+    };
+    each(oRows, wRow, kRows);
+    each(oCaptions, wCaption, kRows);
+    each(oRegionalCaption, wRegionalCaption, kSlots);
+    each(oMediaLanguage, wMediaLanguage, kMediaRows);
+    each(oRowLabel, wRowLabel, kFlagRows);
+    return out;
+}
+
 QByteArray DictWordRecord::encode() const {
     QByteArray b(kLength, '\0');
     auto texts = [&b](const auto& a, int offset, int width) {

@@ -4,9 +4,11 @@
 #include "platform/writtencount.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 struct DictWordRecord {
     static constexpr int kLength = 7200;
@@ -55,6 +57,9 @@ struct DictWordRecord {
     DictWordRecord();
     static DictWordRecord decode(const QByteArray& bytes);
     QByteArray encode() const;
+    // The text fields (offset, width), which encode pads with blanks and a writer elsewhere may
+    // leave padded with zero bytes.
+    static QList<std::pair<int, int>> textFields();
 
     // Row i (1 to 24) and the per-row arrays of rows 1 to 20, numbered as the screen numbers them.
     QString& row(int i) { return Rows[i - 1]; }

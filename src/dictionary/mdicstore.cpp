@@ -61,6 +61,7 @@ Entries wordParts(const QString& word) {
     Entries e;
     e.block = [word](int) { return QStringLiteral("the word ") + word; };
     e.rest = QStringLiteral("the rest of the word");
+    e.texts = W::textFields();
     e.of = [](int, const QByteArray& shown) {
         const auto row = [](int i) { return Range{W::oRows + (i - 1) * W::wRow, W::wRow}; };
         const auto caption = [](int i) { return Range{W::oCaptions + (i - 1) * W::wCaption, W::wCaption}; };

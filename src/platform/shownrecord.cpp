@@ -1,6 +1,7 @@
 #include "shownrecord.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace plat {
@@ -38,56 +39,52 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
     for (qsizetype b = 0; b < size; ++b)
         if (owner[size_t(b)] >= 0) bytesOf[size_t(owner[size_t(b)])].push_back(b);
     // Past what we write: ours as shown, never written.
-    const QByteArray oursRun = entries.shows && mine.size() < size ? mine + shown.bytes.mid(mine.size()) : QByteArray();
+    const QByteArray oursRun = mine.size() < size ? mine + shown.bytes.mid(mine.size()) : mine;
+    const auto byTexts = showsTexts(recordLength, entries.texts);
     for (int k = 0; k <= int(list.size()); ++k) {
         const std::vector<qsizetype>& at = bytesOf[size_t(k)];
         if (at.empty()) continue;
-        QByteArray was, theirs, ours;
-        for (const qsizetype b : at) {
-            was += shown.bytes.at(b);
-            theirs += now.at(b);
-            ours += b < mine.size() ? mine.at(b) : shown.bytes.at(b);
-        }
-        bool takeTheirs = false;
-        if (entries.shows && k < list.size()) {
-            const BlockEntry& entry = list.at(k);
-            const QByteArray showsWas = entries.shows(entry, shown.bytes), showsTheirs = entries.shows(entry, now),
-                             showsOurs = entries.shows(entry, oursRun.isEmpty() ? mine : oursRun);
-            if (showsOurs == showsWas) {
-                // Untouched here: the file's bytes stay, as stored or as another copy saved them.
-                if (theirs != ours) {
-                    for (const qsizetype b : at)
-                        if (b < mine.size()) mine[b] = now.at(b);
-                    out.theirsTaken = out.theirsTaken || showsTheirs != showsWas;
-                }
-                continue;
-            }
-            if (showsTheirs == showsWas || showsTheirs == showsOurs) continue;
+        // The rest is its bytes that no entry covers, in runs.
+        BlockEntry entry;
+        if (k < list.size()) {
+            entry = list.at(k);
         } else {
-            if (theirs == was || theirs == ours) continue;
-            takeTheirs = ours == was;
-        }
-        if (!takeTheirs) {
-            BothKept kept = BothKept::Ask;
-            for (const BothChanged& c : entries.chosen)
-                if (c.run == run && c.entry == k && c.theirs == theirs) kept = c.kept;
-            if (kept == BothKept::Ours) continue;
-            if (kept == BothKept::Ask) {
-                BothChanged both;
-                both.run = run;
-                both.entry = k;
-                if (k < list.size()) {
-                    both.noun = list.at(k).noun;
-                    both.label = list.at(k).label;
-                } else {
-                    both.label = entries.rest.isEmpty() ? QStringLiteral("the rest") : entries.rest;
-                }
-                both.block = entries.block ? entries.block(run) : QString();
-                both.theirs = theirs;
-                out.both << both;
-                continue;
+            for (const qsizetype b : at) {
+                if (!entry.ranges.isEmpty() && entry.ranges.last().first + entry.ranges.last().second == b) ++entry.ranges.last().second;
+                else entry.ranges.append({b, 1});
             }
-            takeTheirs = true;
+        }
+        const auto& shows = entries.shows && k < list.size() ? entries.shows : byTexts;
+        const QByteArray showsWas = shows(entry, shown.bytes), showsTheirs = shows(entry, now), showsOurs = shows(entry, oursRun);
+        if (showsOurs == showsWas) {
+            // Untouched here: the file's bytes stay, as stored or as another copy saved them.
+            for (const qsizetype b : at)
+                if (b < mine.size()) mine[b] = now.at(b);
+            out.theirsTaken = out.theirsTaken || showsTheirs != showsWas;
+            continue;
+        }
+        if (showsTheirs == showsWas || showsTheirs == showsOurs) continue;
+        // Both changed it, each its own way: the user's choice, else asked.
+        QByteArray theirs;
+        for (const qsizetype b : at) theirs += now.at(b);
+        BothKept kept = BothKept::Ask;
+        for (const BothChanged& c : entries.chosen)
+            if (c.run == run && c.entry == k && c.theirs == theirs) kept = c.kept;
+        if (kept == BothKept::Ours) continue;
+        if (kept == BothKept::Ask) {
+            BothChanged both;
+            both.run = run;
+            both.entry = k;
+            if (k < list.size()) {
+                both.noun = list.at(k).noun;
+                both.label = list.at(k).label;
+            } else {
+                both.label = entries.rest.isEmpty() ? QStringLiteral("the rest") : entries.rest;
+            }
+            both.block = entries.block ? entries.block(run) : QString();
+            both.theirs = theirs;
+            out.both << both;
+            continue;
         }
         for (const qsizetype b : at)
             if (b < mine.size()) mine[b] = now.at(b);
@@ -104,22 +101,25 @@ QByteArray shownText(const QByteArray& field, bool leading) {
 }
 
 std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts) {
-    return [recordLength, texts](const BlockEntry& entry, const QByteArray& run) {
+    // Each byte of a record: the text field it is in, or -1. A run of days is long: looked up, never searched.
+    auto fieldAt = std::make_shared<std::vector<int>>(size_t(std::max(0, recordLength)), -1);
+    for (int i = 0; i < texts.size(); ++i)
+        for (int b = std::max(0, texts.at(i).first); b < std::min(recordLength, texts.at(i).first + texts.at(i).second); ++b)
+            (*fieldAt)[size_t(b)] = i;
+    return [recordLength, texts, fieldAt](const BlockEntry& entry, const QByteArray& run) {
         QByteArray out;
         if (recordLength <= 0) return out;
         for (const auto& [at, length] : entry.ranges) {
             const qsizetype end = std::min<qsizetype>(at + length, run.size());
             for (qsizetype b = std::max<qsizetype>(0, at); b < end;) {
                 const qsizetype record = b - b % recordLength;
-                const auto field = std::find_if(texts.begin(), texts.end(), [&](const std::pair<int, int>& t) {
-                    return b >= record + t.first && b < record + t.first + t.second;
-                });
-                if (field == texts.end()) {
+                const int field = (*fieldAt)[size_t(b % recordLength)];
+                if (field < 0) {
                     out += run.at(b++);
                     continue;
                 }
                 // The whole field once, as it shows, wherever the range enters it.
-                const qsizetype from = record + field->first, to = std::min<qsizetype>(from + field->second, run.size());
+                const qsizetype from = record + texts.at(field).first, to = std::min<qsizetype>(from + texts.at(field).second, run.size());
                 out += shownText(run.mid(from, to - from), true) + '\0';
                 b = std::max(b + 1, std::min(to, end));
             }

@@ -131,10 +131,16 @@ struct Entries {
     // Entries asked about, each with the user's choice. One that changed again since it was
     // asked about, or one never asked about, stops the write once more.
     QList<BothChanged> chosen;
+    // Every entry, and the rest, is compared by what it shows: bytes that show the same (a name
+    // padded with zero bytes by a writer elsewhere, with blanks by ours) are no change, and an
+    // entry ours shows as it was shown keeps the file's bytes, as stored or as another copy saved
+    // them. Only an entry ours changed and the other copy changed too, each its own way, is asked about.
+    // The text fields (offset, width in each record) a writer elsewhere may pad with zero bytes
+    // where the suite pads with blanks: an entry shows them as showsTexts does, every other byte
+    // as it is. The rest always shows so.
+    QList<std::pair<int, int>> texts;
     // What an entry shows, read from a run's bytes (as shown, as the file holds it now, or as we
-    // would write it). Set, entries are compared by it: bytes that show the same (a name padded
-    // with zero bytes by a writer elsewhere, with blanks by ours) are no change, and an entry ours
-    // shows as it was shown keeps the file's bytes. Empty: compared byte for byte.
+    // would write it), where the window shows it otherwise (a mark ticked or not). Empty: as `texts` say.
     std::function<QByteArray(const BlockEntry& entry, const QByteArray& run)> shows;
 };
 // What a fixed-width text field shows: its bytes without the blanks and zero bytes that pad its

@@ -200,10 +200,14 @@ QList<BlockEntry> DayPartsAt(const QByteArray& bytes, qsizetype at, const QStrin
 }
 
 Entries DayParts(const QString& block) {
+    using D = DayRecord;
     Entries e;
     e.block = [block](int) { return block; };
     e.of = [](int, const QByteArray& shown) { return DayPartsAt(shown, 0); };
     e.rest = QStringLiteral("the rest of the day");
+    // The grid gives its texts back padded with blanks; a day written elsewhere may hold zero bytes.
+    e.texts = {{D::oDayStatus, 1}, {D::oDayInfo, D::wDayInfo}, {D::oDateText, D::wDateText}, {D::oSpareText, D::wSpareText}};
+    for (int k = 0; k < D::kPeriods; ++k) e.texts << std::pair{D::oStartTime + k * D::wStartTime, D::wStartTime} << std::pair{D::oSlotStatus + k, 1};
     return e;
 }
 

@@ -256,7 +256,7 @@ ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::func
     // changed stop the write.
     RunsHow how;
     how.landing = Landing::Whole;
-    how.entries.block = [table](int) { return table; };
+    how.entries = DayParts(table);
     how.entries.of = [first, len](int, const QByteArray& shown) {
         QList<BlockEntry> out;
         for (qsizetype at = 0; at + len <= shown.size(); at += len)

@@ -9,12 +9,15 @@
 #include "othercopy.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <functional>
+#include <string_view>
 
 using namespace plat;
 
@@ -24,10 +27,12 @@ struct EditorDouble : QuestionEditorView {
     QString heading = "1. Blanks", question = "Fill in: The cat ___ on the mat.", answer = "sat";
     QString status = "NotStudied";
     bool refuse = false;  // as the form refuses a text its files can't keep
+    std::function<void(QuestionIndexRecord&)> alsoGives;  // the form's other fields, where a test says them
     int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
         if (refuse) return 1;
         r.QNoCopy1 = r.QNoCopy2 = r.QNo;
         r.Status = status;
+        if (alsoGives) alsoGives(r);
         r.InUse = 1;
         x.QNo = r.QNo;
         x.Heading = heading;
@@ -474,6 +479,131 @@ TEST_F(QuestionFilesTest, TwoCopiesSaveAQuestionPartByPart) {
     EXPECT_EQ(save(b), ShownSave::ChangedByAnother);
     EXPECT_TRUE(b.parts.found.isEmpty());
     EXPECT_EQ(fileBytes(indexPath()), deleted);
+}
+
+// Each part of question 2 as a writer elsewhere may have stored it (padded with zero bytes, with a
+// no-break space, plainly), left as shown, changed by this copy, by the other copy (which writes
+// its part as such a writer does) or by both, while this copy changes another part too. The
+// editor gives back what it showed as the form does: a field without its zero bytes, a text
+// without its trailing blanks and with a no-break space as a blank. A part left as shown keeps
+// the file's bytes, one only a copy changed takes that copy's, and only one both changed is asked about.
+TEST_F(QuestionFilesTest, AnUntouchedPartIsNeverTakenForAnEdit) {
+    saveNew();
+    saveNew();
+    const QByteArray index = fileBytes(indexPath()), text = fileBytes(textPath(2));
+    using Q = QuestionIndexRecord;
+    const auto putRecord = [&](const QByteArray& r) {
+        RecordFile f;
+        ASSERT_TRUE(f.open(indexPath(), 300) && f.lock() && f.write(Unshown::Afresh, 2, r));
+    };
+    const auto field = [&](int at, int width) {
+        return std::pair{std::function<void(const QByteArray&)>([=, this](const QByteArray& b) {
+                             QByteArray r = record(indexPath(), 300, 2);
+                             r.replace(at, width, b);
+                             putRecord(r);
+                         }),
+                         std::function<QByteArray()>([=, this] { return record(indexPath(), 300, 2).mid(at, width); })};
+    };
+    const auto textOf = [](QuestionTextRecord& x, int k) { return std::array<QString*, 3>{&x.Heading, &x.Question, &x.Answer}[size_t(k)]; };
+    // A text is put as a writer elsewhere saves it: its file and the index's lengths agree.
+    const auto texts = [&](int k) {
+        return std::pair{std::function<void(const QByteArray&)>([=, this](const QByteArray& b) {
+                             QuestionTextRecord x = QuestionTextRecord::decode(fileBytes(textPath(2)));
+                             *textOf(x, k) = fromAnsi(b);
+                             writeFile(textPath(2), x.encode());
+                             QByteArray r = record(indexPath(), 300, 2);
+                             putI32(r, Q::oTotalLen, x.totalLength());
+                             putI32(r, Q::oHeadingLen, int32_t(toAnsi(x.Heading).size()));
+                             putI32(r, Q::oQuestionLen, int32_t(toAnsi(x.Question).size()));
+                             putI32(r, Q::oAnswerLen, int32_t(toAnsi(x.Answer).size()));
+                             putRecord(r);
+                         }),
+                         std::function<QByteArray()>([=, this] {
+                             QuestionTextRecord x = QuestionTextRecord::decode(fileBytes(textPath(2)));
+                             return toAnsi(*textOf(x, k));
+                         })};
+    };
+    struct Stored {
+        QByteArray bytes;
+        QString givenBack;  // by the editor that showed them
+    };
+    const struct {
+        const char* name;  // as the question names it
+        std::pair<std::function<void(const QByteArray&)>, std::function<QByteArray()>> at;
+        std::function<void(EditorDouble&, const QString&)> give;
+        QList<Stored> stored;
+        QString ours;
+        QByteArray oursBytes, theirs;
+        bool bothAgree = false;  // a box ticked by both is the same change
+    } parts[] = {
+        {"the status", field(Q::oStatus, Q::wStatus), [](EditorDouble& e, const QString& t) { e.status = t; },
+         {{QByteArray("NotStudied") + QByteArray(5, '\0'), "NotStudied"},
+          {"Not\xA0studied    ", QString::fromUtf8("Not\u00A0studied    ")},
+          {"NotStudied     ", "NotStudied     "}},
+         "Revised", "Revised        ", QByteArray("Studied") + QByteArray(8, '\0')},
+        {"the text book page", field(Q::oTextBookPage, Q::wTextBookPage),
+         [](EditorDouble& e, const QString& t) { e.alsoGives = [t](QuestionIndexRecord& r) { r.TextBookPage = t; }; },
+         {{QByteArray("12", 2) + QByteArray(3, '\0'), "12"}, {"12   ", "12   "}},
+         "14", "14   ", QByteArray("13", 2) + QByteArray(3, '\0')},
+        {"the IMP Q mark", field(Q::oImpMark, Q::wImpMark),
+         [](EditorDouble& e, const QString& t) { e.alsoGives = [t](QuestionIndexRecord& r) { r.ImpMark = t; }; },
+         {{QByteArray(1, '\0'), "0"}, {" ", "0"}, {"0", "0"}},
+         "1", "1", "1", true},
+        {"the menu title", texts(0), [](EditorDouble& e, const QString& t) { e.heading = t; },
+         {{"1.\xA0" "Blanks", "1. Blanks"}, {"1. Blanks  ", "1. Blanks"}, {"1. Blanks", "1. Blanks"}},
+         "1. Gaps", "1. Gaps", "1.\xA0" "Spaces"},
+        {"the question text", texts(1), [](EditorDouble& e, const QString& t) { e.question = t; },
+         {{"Price\xA0of one", "Price of one"}, {"Price of one\r\nin rupees  ", "Price of one\r\nin rupees"},
+          {"Price of one", "Price of one"}},
+         "Price of three", "Price of three", "Price\xA0of two"},
+        {"the answer", texts(2), [](EditorDouble& e, const QString& t) { e.answer = t; },
+         {{"Ten\xA0rupees", "Ten rupees"}, {"Ten rupees ", "Ten rupees"}, {"Ten rupees", "Ten rupees"}},
+         "Nine rupees", "Nine rupees", "Eleven\xA0rupees"},
+    };
+    enum Who { Nobody, Ours, Theirs, Both };
+    static constexpr const char* kWho[] = {"nobody", "ours", "theirs", "both"};
+    for (const auto& p : parts) {
+        for (const Stored& st : p.stored) {
+            for (const Who who : {Nobody, Ours, Theirs, Both}) {
+                SCOPED_TRACE(testing::Message() << p.name << " stored as " << st.bytes.toHex().constData() << " changed by "
+                                                << kWho[who]);
+                writeFile(indexPath(), index);
+                writeFile(textPath(2), text);
+                p.at.first(st.bytes);
+                EditorDouble e;
+                ShownQuestion shown;
+                QuestionIndexRecord r;
+                r.QNo = 2;
+                uint8_t isNew = 0;
+                ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, e, &shown), 0);
+                p.give(e, st.givenBack);
+                if (who == Theirs || who == Both) p.at.first(p.theirs);
+                if (who == Ours || who == Both) p.give(e, p.ours);
+                // This copy changes another part besides.
+                const bool isAnswer = std::string_view(p.name) == "the answer";
+                (isAnswer ? e.question : e.answer) = QStringLiteral("changed here");
+                const QByteArray before = fileBytes(indexPath()) + fileBytes(textPath(2));
+                dialogs->asked.clear();
+                ComparedParts compared;
+                FileInfo fi;
+                int16_t n = 2;
+                const ShownSave saved = SaveQuestionRecord(sel, fi, n, 0, e, &shown, false, nullptr, nullptr, &compared);
+                if (who == Both && !p.bothAgree) {
+                    EXPECT_EQ(saved, ShownSave::ChangedByAnother);
+                    EXPECT_EQ(bothChangedName(compared.found), QString(p.name).replace(0, 1, QString(p.name).at(0).toUpper()) +
+                                                                   QStringLiteral(" of question 2"));
+                    EXPECT_EQ(fileBytes(indexPath()) + fileBytes(textPath(2)), before);
+                    continue;
+                }
+                EXPECT_EQ(saved, ShownSave::Saved) << bothChangedName(compared.found).toStdString();
+                EXPECT_TRUE(dialogs->asked.empty());
+                EXPECT_EQ(p.at.second(), who == Nobody ? st.bytes : who == Theirs ? p.theirs : p.oursBytes);
+                const QuestionTextRecord x = QuestionTextRecord::decode(fileBytes(textPath(2)));
+                EXPECT_EQ(isAnswer ? x.Question : x.Answer, QStringLiteral("changed here"));
+                EXPECT_EQ(QuestionTextRecord::damage(textPath(2), fileBytes(textPath(2)), 2, indexRecord(2).TotalLen), QString());
+            }
+        }
+    }
 }
 
 TEST_F(QuestionFilesTest, TheReaderGetsEveryListedQuestion) {

@@ -781,3 +781,89 @@ TEST_F(WordStore, TwoCopiesSaveAWordPartByPart) {
     EXPECT_TRUE(save(b).saved());
     EXPECT_EQ(trimField(kite().row(4)), QStringLiteral("a paper toy"));
 }
+
+// Each part of kite as a school's letter file may hold it (a field never written: zero bytes; a
+// no-break space; plainly), shown, then left as shown, changed by this copy, by the other copy
+// (which writes its part as such a writer does) or by both, while this copy changes meaning row
+// 3's caption besides: a part left as shown keeps the file's bytes, one only a copy changed
+// takes that copy's, and only one both changed is asked about, by its name. A meaning row's
+// caption and kind are its own: another row's caption changed here is no change to them.
+TEST_F(WordStore, AnUntouchedPartOfAWordIsNeverTakenForAnEdit) {
+    using W = DictWordRecord;
+    DictWordRecord word = storedWord(QStringLiteral("kite"), {QStringLiteral("kite.wav")}, QStringLiteral("a toy on a string"));
+    word.row(3) = QStringLiteral("noun");
+    writeWords(u'k', {word});
+    ASSERT_EQ(search(QStringLiteral("kite")), 0);
+    form.txtyes = QStringLiteral("N");
+    ASSERT_TRUE(SaveShownWord(form).saved());
+    const QByteArray asKept = fileBytes(letterFile(u'k'));
+    const auto put = [&](int at, const QByteArray& bytes) {
+        QByteArray r = recordOf(fileBytes(letterFile(u'k')), 1);
+        r.replace(at, bytes.size(), bytes);
+        RecordFile f;
+        ASSERT_TRUE(f.open(letterFile(u'k'), W::kLength) && f.lock() && f.write(Unshown::Afresh, 1, r));
+    };
+    const auto zeros = [](const QByteArray& text, int width) { return text + QByteArray(width - text.size(), '\0'); };
+    const auto blanks = [](const QByteArray& text, int width) { return text + QByteArray(width - text.size(), ' '); };
+    const auto variants = [&](const QByteArray& plain, const QByteArray& withNbsp, int width) {
+        return QList<QByteArray>{zeros(plain, width), blanks(withNbsp, width), blanks(plain, width)};
+    };
+    const int row5 = W::oRows + 4 * W::wRow, caption5 = W::oCaptions + 4 * W::wCaption, label5 = W::oRowLabel + 4 * W::wRowLabel;
+    const struct {
+        const char* name;  // how the question starts
+        int at, width;
+        QList<QByteArray> stored;
+        std::function<void(DictWordModel&)> ours;  // none: the form can't change it
+        QByteArray oursBytes, theirs;              // none: no other copy changes it
+    } parts[] = {
+        {"Meaning row 2", row5, W::wRow, variants("a bird", "a\xA0" "bird", W::wRow),
+         [](DictWordModel& f) { f.rows[5].txt3 = QStringLiteral("a kite bird"); }, blanks("a kite bird", W::wRow), zeros("a hawk", W::wRow)},
+        {"Meaning row 2", caption5, W::wCaption, variants("Noun", "Noun\xA0" "2", W::wCaption),
+         [](DictWordModel& f) { f.rows[5].txt2 = QStringLiteral("Verb"); }, blanks("Verb", W::wCaption), zeros("Adjective", W::wCaption)},
+        {"Meaning row 2", label5, W::wRowLabel, variants("n.", "n.\xA0" "2", W::wRowLabel),
+         [](DictWordModel& f) { f.rows[5].txt1 = QStringLiteral("v."); }, blanks("v.", W::wRowLabel), zeros("adj.", W::wRowLabel)},
+        {"The regional languages", W::oRegionalCaption, W::wRegionalCaption,
+         variants("Hindi", "Hindi\xA0" "2", W::wRegionalCaption),
+         [](DictWordModel& f) { f.mnuregi[1].caption = QStringLiteral("Tamil"); }, blanks("Tamil", W::wRegionalCaption),
+         zeros("Telugu", W::wRegionalCaption)},
+        // The headword's first letter, which the form writes from the headword, is in the rest.
+        {"The rest of the word", W::oFirstLetter, W::wFirstLetter, {zeros("k", W::wFirstLetter), blanks("k", W::wFirstLetter)}, {}, {}, {}},
+    };
+    enum Who { Nobody, Ours, Theirs, Both };
+    static constexpr const char* kWho[] = {"nobody", "ours", "theirs", "both"};
+    for (const auto& p : parts) {
+        for (const QByteArray& stored : p.stored) {
+            for (const Who who : {Nobody, Ours, Theirs, Both}) {
+                if ((!p.ours && (who == Ours || who == Both)) || (p.theirs.isEmpty() && (who == Theirs || who == Both))) continue;
+                SCOPED_TRACE(testing::Message() << p.name << " at " << p.at << " stored as " << stored.toHex().constData()
+                                                << " changed by " << kWho[who]);
+                writeFile(letterFile(u'k'), asKept);
+                put(p.at, stored);
+                DictWordModel b;
+                b.markColours = form.markColours;
+                b.cmbword = QStringLiteral("kite");
+                ResetDictEntry(b);
+                ASSERT_EQ(LookUpWord(b, 2), 0);
+                if (who == Theirs || who == Both) put(p.at, p.theirs);
+                if (who == Ours || who == Both) p.ours(b);
+                b.rows[6].txt2 = QStringLiteral("Adverb");
+                const QByteArray before = fileBytes(letterFile(u'k'));
+                ComparedParts compared;
+                dialogs->asked.clear();
+                const WordSave saved = SaveShownWord(b, nullptr, false, false, &compared);
+                EXPECT_TRUE(dialogs->asked.empty());
+                const QByteArray kite = recordOf(fileBytes(letterFile(u'k')), 1);
+                if (who == Both) {
+                    EXPECT_EQ(saved.outcome, Outcome::ChangedByAnother);
+                    EXPECT_TRUE(bothChangedName(compared.found).startsWith(QString::fromLatin1(p.name)))
+                        << bothChangedName(compared.found).toStdString();
+                    EXPECT_EQ(fileBytes(letterFile(u'k')), before);
+                    continue;
+                }
+                EXPECT_TRUE(saved.saved()) << bothChangedName(compared.found).toStdString() << saved.message.toStdString();
+                EXPECT_EQ(kite.mid(p.at, p.width), who == Nobody ? stored : who == Theirs ? p.theirs : p.oursBytes);
+                EXPECT_EQ(kite.mid(W::oCaptions + 5 * W::wCaption, W::wCaption), blanks("Adverb", W::wCaption));
+            }
+        }
+    }
+}

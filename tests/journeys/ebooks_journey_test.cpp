@@ -62,6 +62,15 @@ protected:
         press(Qt::Key_A, Qt::ControlModifier);
         type(with);
     }
+    // The Blanks menu with question 1 typed and saved; none when the save did not say so.
+    QWidget* withQuestionSaved(const QString& question, const QString& answer) {
+        QWidget* books = openBlanksMenu();
+        if (!books) return nullptr;
+        retype(QStringLiteral("Question text"), question);
+        retype(QStringLiteral("Answer text"), answer);
+        menu(QStringLiteral("&Books|&Save"));
+        return popup->shown == QStringList{QStringLiteral("     Saved ")} ? books : nullptr;
+    }
 };
 } // namespace
 
@@ -225,12 +234,8 @@ TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
 // The other copy changes question 1's answer and saves; ours changes its question text and saves:
 // nothing is asked, both are kept, and ours shows their answer.
 TEST_F(EBooksJourney, TwoCopiesSaveAQuestionPartByPart) {
-    QWidget* books = openBlanksMenu();
+    QWidget* books = withQuestionSaved(QStringLiteral("Which is more, 7 or 9?"), QStringLiteral("nine"));
     ASSERT_NE(books, nullptr);
-    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
-    retype(QStringLiteral("Answer text"), QStringLiteral("nine"));
-    menu(QStringLiteral("&Books|&Save"));
-    ASSERT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
     QByteArray body = fileBytes(text(1));
     writeFile(text(1), body.replace("nine", "NINE"));
 
@@ -243,6 +248,44 @@ TEST_F(EBooksJourney, TwoCopiesSaveAQuestionPartByPart) {
     EXPECT_TRUE(fileBytes(text(1)).contains("NINE"));
     EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("NINE"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
+}
+
+// A question written elsewhere: its status padded with zero bytes, a no-break space in its text.
+// The other copy saves another status and text the same way; ours types only a new answer and
+// saves: nothing is asked, their status and text are kept byte for byte, and the answer is ours.
+// Saved again with this copy alone, the parts left as shown keep their bytes.
+TEST_F(EBooksJourney, PartsLeftAsShownKeepTheirBytes) {
+    QWidget* books = withQuestionSaved(QStringLiteral("Price of one"), QStringLiteral("Ten rupees"));
+    ASSERT_NE(books, nullptr);
+    const int status = QuestionIndexRecord::oStatus;
+    const auto statusOf = [&] { return fileBytes(index()).mid(status, QuestionIndexRecord::wStatus); };
+    const auto writtenElsewhere = [&](const QByteArray& statusText, const QByteArray& from, const QByteArray& to) {
+        QByteArray record = fileBytes(index());
+        record.replace(status, QuestionIndexRecord::wStatus, statusText + QByteArray(QuestionIndexRecord::wStatus - statusText.size(), '\0'));
+        writeFile(index(), record);
+        QByteArray body = fileBytes(text(1));
+        ASSERT_TRUE(body.contains(from));
+        writeFile(text(1), body.replace(from, to));
+    };
+    writtenElsewhere("NotStudied", "Price of one", "Price\xA0of one");
+    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+    writtenElsewhere("Studied", "Price\xA0of one", "Price\xA0of two");
+
+    retype(QStringLiteral("Answer text"), QStringLiteral("Nine rupees"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(statusOf(), QByteArray("Studied") + QByteArray(8, '\0'));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Price\xA0of two"));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Nine rupees"));
+
+    retype(QStringLiteral("Answer text"), QStringLiteral("Eight rupees"));
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(statusOf(), QByteArray("Studied") + QByteArray(8, '\0'));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Price\xA0of two"));
+    EXPECT_TRUE(fileBytes(text(1)).contains("Eight rupees"));
 }
 
 // A keyboard user in a question menu: Tab goes from the question straight to the answer, past the

@@ -346,3 +346,80 @@ TEST_F(DayRecordTest, TwoCopiesSaveADayPartByPart) {
     EXPECT_EQ(DayRecord::decode(day(2)).slot(1).Minutes, 35);
     EXPECT_EQ(day(1), dayOne);
 }
+
+// Each part of day 1 as a writer elsewhere may have stored it (padded with zero bytes, with a
+// no-break space, plainly), shown in the editor's grid, then left as shown, changed by this copy,
+// by the other copy (which writes its part as such a writer does) or by both, while this copy
+// changes period 50 besides: a part left as shown keeps the file's bytes, one only a copy changed
+// takes that copy's, and only one both changed is asked about, by its name.
+TEST_F(DayRecordTest, AnUntouchedPartOfADayIsNeverTakenForAnEdit) {
+    using D = DayRecord;
+    ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    const QByteArray asCreated = day(1);
+    const auto put = [&](int at, const QByteArray& bytes) {
+        QByteArray r = day(1);
+        r.replace(at, bytes.size(), bytes);
+        RecordFile f;
+        ASSERT_TRUE(f.open(kFile, 2000) && f.lock() && f.write(Unshown::Afresh, 1, r));
+    };
+    const auto zeros = [](const QByteArray& text, int width) { return text + QByteArray(width - text.size(), '\0'); };
+    const auto blanks = [](const QByteArray& text, int width) { return text + QByteArray(width - text.size(), ' '); };
+    using Patch = QList<std::pair<int, QByteArray>>;
+    const struct {
+        const char* name;  // as the question names it
+        int at, width;
+        QList<QByteArray> stored;
+        std::function<void(FakeGrid&)> ours;  // none: the editor can't change it
+        QByteArray oursBytes;
+        Patch theirs;  // the part (at `at`) and what the other copy changed with it
+    } parts[] = {
+        {"The day's status", D::oDayStatus, 1, {QByteArray(1, '\0'), " ", "N"},
+         [](FakeGrid& g) { g.status = QStringLiteral("Y"); }, "Y", {{D::oDayStatus, "H"}}},
+        {"The additional info", D::oDayInfo, D::wDayInfo,
+         {zeros("sports day", D::wDayInfo), blanks("sports\xA0" "day", D::wDayInfo), blanks("sports day", D::wDayInfo)},
+         [](FakeGrid& g) { g.infoText = QStringLiteral("exam day"); }, blanks("exam day", D::wDayInfo),
+         {{D::oDayInfo, zeros("holiday", D::wDayInfo)}}},
+        {"The date", D::oDateText, D::wDateText, {zeros("1-January", D::wDateText), blanks("1-January", D::wDateText)},
+         {}, {}, {{D::oDateText, zeros("01-01", D::wDateText)}}},
+        {"Period 2", D::oSlotStatus + 1, 1, {"N"},
+         [](FakeGrid& g) { g.setCell(1, 2, QStringLiteral("09:00AM")); }, "N",
+         {{D::oSlotStatus + 1, "Y"}, {D::oStartTime + D::wStartTime, "10:00AM"}}},
+    };
+    enum Who { Nobody, Ours, Theirs, Both };
+    static constexpr const char* kWho[] = {"nobody", "ours", "theirs", "both"};
+    for (const auto& p : parts) {
+        for (const QByteArray& stored : p.stored) {
+            for (const Who who : {Nobody, Ours, Theirs, Both}) {
+                if (!p.ours && (who == Ours || who == Both)) continue;
+                SCOPED_TRACE(testing::Message() << p.name << " stored as " << stored.toHex().constData() << " changed by " << kWho[who]);
+                put(0, asCreated);
+                put(p.at, stored);
+                DayRecord d;
+                d.DayNo = 1;
+                ShownRecord shown;
+                ASSERT_EQ(ReadDayPage(context->fileList(), fi, d, &shown), 0);
+                FakeGrid g;
+                ShowDayRecord(context->fileList(), context->fileAidTable(), d, g);
+                g.date = QStringLiteral("1-January");  // the editor's day box
+                if (who == Theirs || who == Both)
+                    for (const auto& [at, bytes] : p.theirs) put(at, bytes);
+                if (who == Ours || who == Both) p.ours(g);
+                g.setCell(1, 50, QStringLiteral("04:00PM"));
+                const QByteArray before = day(1);
+                ComparedParts compared;
+                dialogs->asked.clear();
+                const ShownSave saved = SaveDayRecord(fi, d, g, &shown, false, nullptr, &compared);
+                EXPECT_TRUE(dialogs->asked.empty());
+                if (who == Both) {
+                    EXPECT_EQ(saved, ShownSave::ChangedByAnother);
+                    EXPECT_EQ(bothChangedName(compared.found), QString::fromLatin1(p.name) + QStringLiteral(" of the time table of 1-January"));
+                    EXPECT_EQ(day(1), before);
+                    continue;
+                }
+                EXPECT_EQ(saved, ShownSave::Saved) << bothChangedName(compared.found).toStdString();
+                EXPECT_EQ(day(1).mid(p.at, p.width), who == Nobody ? stored : who == Theirs ? p.theirs.first().second : p.oursBytes);
+                EXPECT_EQ(day(1).mid(D::oStartTime + 49 * D::wStartTime, D::wStartTime), "04:00PM");
+            }
+        }
+    }
+}
