@@ -786,3 +786,50 @@ TEST_F(PeriodUnderABoxJourney, ThePeriodTakesTheReaderOnShowFromEBooks) {
         click(QStringLiteral("STUDENTS"));
     });
 }
+
+// The question that stops the day is read before it is answered: it stands in front of the
+// period's READER, by TAVRIN's own way out and by the main window's; No brings the READER to the
+// front again, TAVRIN and its day kept.
+TEST_F(PresentedInFrontJourney, TheQuestionThatStopsTheDayStandsInFrontOfThePeriod) {
+    const QString question = QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?");
+    // Two periods: the second is still to come while the first is on show.
+    ASSERT_NE(tableWithQuestion(), nullptr);
+    place(QStringLiteral("2"));
+    retime(1, QStringLiteral("09:00AM"));
+    retime(2, QStringLiteral("09:30AM"));
+    saveAndLeave();
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    QString seen;
+    ASSERT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {{"File > Back", [this] { menu(QStringLiteral("&File|&Back")); }},
+                {"the main window's title bar", [this] { closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN")); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        bringToFront(QStringLiteral("TAVRIN"));
+        bool boxInFront = false;
+        QString seenWhileAsked;
+        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+            if (dialogs->asked.back().text != question) return nullptr;
+            auto up = std::make_shared<BoxOverItsWindow>(QApplication::activeWindow());
+            boxInFront = staysInFront(up->box(), reader, seenWhileAsked);
+            return up;
+        };
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("No"));
+        way.leave();
+        dialogs->whileUp = nullptr;
+        ASSERT_EQ(dialogs->messages(), QStringList{question});
+        EXPECT_TRUE(boxInFront) << "stacked, bottom first: " << seenWhileAsked.toStdString();
+        EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN")));
+        EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "after No, stacked, bottom first: " << seen.toStdString();
+    }
+}
