@@ -543,11 +543,7 @@ const WayOut kWaysOut[] = {
 // Leaving TAVRIN while the day still has periods to come asks first, by every way out: No keeps
 // the screen and the day, whose next period is presented at its time; Yes closes it.
 TEST_F(LeavingTavrinJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
-    ASSERT_NE(tableWithQuestion(), nullptr);
-    place(QStringLiteral("2"));
-    retime(1, QStringLiteral("09:00AM"));
-    retime(2, QStringLiteral("09:30AM"));
-    saveAndLeave();
+    ASSERT_NO_FATAL_FAILURE(planTwoPeriods());
     at(8, 58);
     ASSERT_NE(startDay(), nullptr);
     letTimePass(20);
