@@ -58,6 +58,10 @@ void f1205bks::mnureader_Click(int index) {
         if (index != 2) return 0;
         const QString choice = trimBlanks(cmbpno->currentText());
         if (!isNumeric(choice) && choice != u"New") {
+            // No question to show: the READER shows this window's title and no text, never what
+            // its last opener left in it.
+            readerTitle();
+            ctx.reader().setText({});
             ctx.request(*this, AppContext::Application::Reader);
             return 0;
         }

@@ -45,7 +45,7 @@ SaveChoice askSave(const QString& text) {
 
 bool askLeave(const QString& text) {
     if (askedAlready() > 0) return true;
-    return dialogs().messageBox(text, Buttons::YesNo, workWindowTitle()) == vbYes;
+    return dialogs().messageBox(text, Buttons::YesNoDefaultNo, workWindowTitle()) == vbYes;
 }
 
 QString changedQuestion(const QString& what, WhatIs are) {

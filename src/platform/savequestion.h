@@ -9,8 +9,9 @@ namespace plat {
 enum class SaveChoice { Save, Discard, Cancel };
 SaveChoice askSave(const QString& text);
 // A way out that ends what a window runs rather than drops what was typed (TAVRIN's day): Yes
-// leaves, No (also Esc) stays. Asked as askSave is, in front of the window it is about; while
-// the window was asked already (AskedAlready) it is not asked again and leaves.
+// leaves, No (also Esc, and Enter: leaving is never the default) stays. Asked as askSave is, in
+// front of the window it is about; while the window was asked already (AskedAlready) it is not
+// asked again and leaves.
 bool askLeave(const QString& text);
 
 // A question about a window's work is asked in front of that window: the window layer gives

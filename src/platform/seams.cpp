@@ -13,7 +13,7 @@ namespace {
 class DefaultDialogs : public Dialogs {
 protected:
     int16_t showMessage(const QString&, Buttons b, const QString&) override {
-        return (b == Buttons::YesNo || b == Buttons::YesNoCancel) ? vbNo : vbOK;
+        return asksYesNo(b) ? vbNo : vbOK;
     }
     std::optional<QString> showInput(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
@@ -61,7 +61,12 @@ QObject*& contextSlot() {
 Services& services() { return current(); }
 
 SaidOnce::SaidOnce() { ++once().held; }
+SaidOnce::SaidOnce(Kept& kept) : m_kept(&kept) {
+    ++once().held;
+    once().said.unite(kept.said);
+}
 SaidOnce::~SaidOnce() {
+    if (m_kept) m_kept->said.unite(once().said);
     if (--once().held > 0) return;
     once().said.clear();
     once().offered.clear();

@@ -18,7 +18,10 @@ namespace plat {
 
 // Answers of message boxes, with the values the stored routines compare against.
 enum Answer : int16_t { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
-enum class Buttons { OK, YesNo, OKCancel, YesNoCancel };
+// YesNoDefaultNo: Yes and No, Enter taking No (a Yes that ends what the class is shown).
+enum class Buttons { OK, YesNo, OKCancel, YesNoCancel, YesNoDefaultNo };
+// Whether a box of these buttons asks Yes or No.
+constexpr bool asksYesNo(Buttons b) { return b == Buttons::YesNo || b == Buttons::YesNoCancel || b == Buttons::YesNoDefaultNo; }
 
 // Every box of the program opens through these three calls, and none while this copy holds a
 // file's lock (boxOpening, recordfile.h, tells the lock-rule watch of one that does).

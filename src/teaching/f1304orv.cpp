@@ -607,10 +607,16 @@ void f1304orv::Timer1_Timer() {
         q.QNo = int16_t(s.QuestionNo);
         const qsizetype saidBefore = quiet.said().size();
         const QString note = PeriodNote(t.period, d, cls);
-        // A clip that fails only once playing was not presented either.
-        const plat::ForTheClass forTheClass([screen = QPointer<f1304orv>(this), note](const QString& why) {
-            if (screen) screen->notPresented(note, why);
-        });
+        // A clip that fails only once playing was not presented either; a period that ran out
+        // behind a notice was never seen.
+        const QPointer<f1304orv> screen(this);
+        const plat::ForTheClass forTheClass(
+            [screen, note](const QString& why) {
+                if (screen) screen->notPresented(note, why);
+            },
+            [screen, note] {
+                if (screen) screen->notSeen(note);
+            });
         QString why;
         // A period naming no row of a list is the time table's fault, not a file's that was looked for.
         FileInfo table;
@@ -662,6 +668,12 @@ void f1304orv::notPresented(const QString& note, const QString& why) {
     }
 }
 
+// The class saw nothing of a period presented: a notice stood in front of it all its time.
+void f1304orv::notSeen(const QString& note) {
+    m_notes << QStringLiteral("Not seen: ") + note + QStringLiteral(": a notice stood in front");
+    showNotice();
+}
+
 void f1304orv::Timercolor_Timer() {
     if (m_blinkPhase <= 0) {
         setBackColor(txt[0], kBlue);
@@ -680,6 +692,8 @@ void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 // teacher is asked first while the run is on and the day is not over.
 bool f1304orv::dayMayStop() {
     if (!Timer1->isActive() || txt[6]->text() == QLatin1String(kHaveAGoodDay)) return true;
+    // Read before it is answered: not under the period's window, which comes back after a No.
+    const plat::AskedInFrontOfTheClass seen;
     return askLeave(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"));
 }
 

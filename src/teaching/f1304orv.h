@@ -111,6 +111,7 @@ private:
     bool dayMayStop();
     void stopDay();
     void notPresented(const QString& note, const QString& why);
+    void notSeen(const QString& note);
     void showCurrentTime();
     void clearDemand();
     void listPeriods(const DayRecord& d);

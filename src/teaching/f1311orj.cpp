@@ -519,8 +519,13 @@ void f1311orj::showDay(const FileInfo& fi, int day) {
     DayRecord d;
     d.DayNo = int16_t(day);
     if (ReadDayPage(m_ctx.fileList(), fi, d, &m_dayAsShown) != 0) return;
-    ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
+    showDayRecord(d);
     markShown();
+}
+
+void f1311orj::showDayRecord(const DayRecord& d) {
+    const plat::SaidOnce naming(m_namingSaid);
+    ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
 }
 
 QStringList f1311orj::gridTexts() const {
@@ -720,7 +725,7 @@ void f1311orj::mnupno_Click() {
         DayRecord d;
         d.DayNo = int16_t(day);
         if (ReadDayPage(m_ctx.fileList(), fi, d, &m_dayAsShown) != 0) return 1;
-        ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
+        showDayRecord(d);
         markShown();
         return 0;
     });
@@ -771,8 +776,7 @@ int16_t f1311orj::saveDay() {
         const ShownSave saved = saveEntriesOverAnother(writeMine, [&] { showDay(fi, m_dayNo); });
         if (saved == ShownSave::TheirsShown) return 0;
         // The day as written, the other copy's periods in it.
-        if (saved == ShownSave::Saved && parts.theirsTaken)
-            ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
+        if (saved == ShownSave::Saved && parts.theirsTaken) showDayRecord(d);
         if (saved != ShownSave::Saved) {
             // The day stays on show as edited, and unsaved.
             if (!why.isEmpty()) say(QStringLiteral("Not Saved: ") + why);

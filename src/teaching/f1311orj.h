@@ -3,6 +3,7 @@
 // (in one block of 50 where the screen is too narrow for two with whole page codes),
 // the choice lists that place a question into a free period, and the day's status and info.
 #include "platform/leaving.h"
+#include "platform/saidonce.h"
 #include "mcom1304.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
@@ -162,6 +163,10 @@ private:
     int m_shownDay = 0;
     std::optional<QStringList> m_shownTexts;
     plat::ShownRecord m_dayAsShown;  // the day's bytes as shown or last saved
+    // What naming the periods of a day shown had to say (a class's lists missing): said once
+    // while the editor is open, not for each period, nor again each time a day is shown.
+    plat::SaidOnce::Kept m_namingSaid;
+    void showDayRecord(const DayRecord& d);
     bool m_closed = false;
     QHash<const QObject*, TimeTableCell> m_cellOf;
     QLineEdit* m_tabStop = nullptr;

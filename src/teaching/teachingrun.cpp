@@ -165,8 +165,8 @@ TeachingRun::Tick TeachingRun::timeTick(const QTime& now, const QString& demandT
             m_states[size_t(k)] = PeriodState::PassedOver;
             continue;
         }
-        // In its start minute it has its minutes; taken up later, what is left until its end.
-        Tick t = present(k, minute == start ? (end - start) * 60 : end * 60 - second, false);
+        // It ends at its scheduled end, whatever second of its minutes the tick takes it up at.
+        Tick t = present(k, qMax(end * 60 - second, 0), false);
         t.clearDemand = clearDemand;
         return t;
     }

@@ -5,10 +5,10 @@
 //
 // A period owns the minutes from its start time for its duration. Due periods are presented
 // in time order (rows with the same start in row order), each for the time of its own that is
-// left: taken up in its start minute it runs its minutes, taken up later (the one before ran
-// past its start, or the run began after it) it ends at its scheduled end, to the second. So
-// rows entered out of order lose nothing, and a late period never runs into the next one's
-// time; a period whose minutes are over before its turn comes is passed over.
+// left: whenever it is taken up (by the first tick of its start minute, or later: the one before
+// ran past its start, or the run began after it) it ends at its scheduled end, to the second. So
+// rows entered out of order lose nothing, and a period never runs into the next one's time; a
+// period whose minutes are over before its turn comes is passed over.
 #include "dayrecord.h"
 
 #include <QString>
@@ -33,7 +33,7 @@ public:
     struct Tick {
         Step step = Step::Waiting;
         int period = 0;          // Present: the period
-        int seconds = 0;         // Present: its count-down (a whole number of minutes unless taken up late)
+        int seconds = 0;         // Present: its count-down, until its scheduled end (a demanded one: its minutes)
         int next = kDayOver;     // Present: the period that follows it in time order
         bool demanded = false;   // Present: the teacher demanded it
         bool clearDemand = false;  // the demand was used or names no period: empty its box

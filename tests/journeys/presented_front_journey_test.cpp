@@ -68,6 +68,21 @@ protected:
         }
         return false;
     }
+    // At 09:05 the day started in TAVRIN, in front, and its 09:00 period's READER presented by the
+    // next tick, standing in front of TAVRIN; false when not (the failure said).
+    bool periodsReaderOverTavrin(QWidget*& tavrin, QWidget*& reader) {
+        at(9, 5);
+        tavrin = startDay();
+        if (!tavrin) return false;
+        bringToFront(QStringLiteral("TAVRIN"));
+        letTimePass(20);
+        reader = waitForWindow(QStringLiteral("READER"));
+        if (!reader) return false;
+        QString seen;
+        const bool inFront = staysInFront(reader, tavrin, seen);
+        EXPECT_TRUE(inFront) << "stacked, bottom first: " << seen.toStdString();
+        return inFront;
+    }
     // A way to a small window or viewer from the window it is opened over.
     struct Route {
         const char* name;
@@ -545,15 +560,9 @@ TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinLeavesTheKeysTypedInTavr
 // READER's heading, which the class reads, is left as it is.
 TEST_F(PresentedInFrontJourney, KeysTypedInTavrinNeverReachThePeriodsReader) {
     planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
-    at(9, 5);
-    QWidget* tavrin = startDay();
-    ASSERT_NE(tavrin, nullptr);
-    bringToFront(QStringLiteral("TAVRIN"));
-    letTimePass(20);
-    QWidget* reader = waitForWindow(QStringLiteral("READER"));
-    ASSERT_NE(reader, nullptr);
+    QWidget *tavrin = nullptr, *reader = nullptr;
+    ASSERT_TRUE(periodsReaderOverTavrin(tavrin, reader));
     QString seen;
-    ASSERT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
     const QString heading = readText(reader, QStringLiteral("Title"));
     EXPECT_EQ(activeWindow(), tavrin);
     type(QStringLiteral("t9t10"));
@@ -785,4 +794,41 @@ TEST_F(PeriodUnderABoxJourney, ThePeriodTakesTheReaderOnShowFromEBooks) {
         willType(std::nullopt);
         click(QStringLiteral("STUDENTS"));
     });
+}
+
+// The question that stops the day is read before it is answered: it stands in front of the
+// period's READER, by TAVRIN's own way out and by the main window's; No brings the READER to the
+// front again, TAVRIN and its day kept.
+TEST_F(PresentedInFrontJourney, TheQuestionThatStopsTheDayStandsInFrontOfThePeriod) {
+    const QString question = QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?");
+    // Two periods: the second is still to come while the first is on show.
+    ASSERT_NO_FATAL_FAILURE(planTwoPeriods());
+    QWidget *tavrin = nullptr, *reader = nullptr;
+    ASSERT_TRUE(periodsReaderOverTavrin(tavrin, reader));
+    QString seen;
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {{"File > Back", [this] { menu(QStringLiteral("&File|&Back")); }},
+                {"the main window's title bar", [this] { closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN")); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        bringToFront(QStringLiteral("TAVRIN"));
+        bool boxInFront = false;
+        QString seenWhileAsked;
+        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+            if (dialogs->asked.back().text != question) return nullptr;
+            auto up = std::make_shared<BoxOverItsWindow>(QApplication::activeWindow());
+            boxInFront = staysInFront(up->box(), reader, seenWhileAsked);
+            return up;
+        };
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("No"));
+        way.leave();
+        dialogs->whileUp = nullptr;
+        ASSERT_EQ(dialogs->messages(), QStringList{question});
+        EXPECT_TRUE(boxInFront) << "stacked, bottom first: " << seenWhileAsked.toStdString();
+        EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN")));
+        EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "after No, stacked, bottom first: " << seen.toStdString();
+    }
 }

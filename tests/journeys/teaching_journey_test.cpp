@@ -543,11 +543,7 @@ const WayOut kWaysOut[] = {
 // Leaving TAVRIN while the day still has periods to come asks first, by every way out: No keeps
 // the screen and the day, whose next period is presented at its time; Yes closes it.
 TEST_F(LeavingTavrinJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
-    ASSERT_NE(tableWithQuestion(), nullptr);
-    place(QStringLiteral("2"));
-    retime(1, QStringLiteral("09:00AM"));
-    retime(2, QStringLiteral("09:30AM"));
-    saveAndLeave();
+    ASSERT_NO_FATAL_FAILURE(planTwoPeriods());
     at(8, 58);
     ASSERT_NE(startDay(), nullptr);
     letTimePass(20);
@@ -595,7 +591,8 @@ TEST_F(TeachingJourney, APeriodTakenUpAfterAStartAgainEndsAtItsScheduledEnd) {
     letTimePass(20);
     QWidget* reader = waitForWindow(QStringLiteral("READER"));
     ASSERT_NE(reader, nullptr);
-    ASSERT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("2"));
+    // The first tick, 20 seconds into its start minute: until 01:02PM.
+    ASSERT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("1.666"));
     willAnswer(QStringLiteral("Yes"));  // the day's periods stop
     closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
     ASSERT_EQ(endedWith, 0);
@@ -901,4 +898,56 @@ TEST_F(NoticeJourney, AReaderTakenUpByEBooksShowsItsOwnCountDown) {
     EXPECT_EQ(readText(reader, QStringLiteral("Period minutes")), QStringLiteral("5"));
     while (clock->t.time() < QTime(9, 26)) letTimePass(20);
     EXPECT_TRUE(windowShowing(QStringLiteral("READER"))) << "the period's count-down closed E-BOOKS' READER";
+}
+
+// A period that runs out while a notice stands in front of it all its time was never seen by the
+// class: TAVRIN says so on its lasting line. One whose notice went before its end was seen.
+TEST_F(NoticeJourney, APeriodThatRunsOutBehindANoticeIsListedAsNotSeen) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    const struct {
+        const char* name;
+        QTime noticeGoes;  // null: the notice stays
+        bool listed;
+    } cases[] = {{"the notice stays", QTime(), true}, {"the notice goes at 9:10", QTime(9, 10), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        at(8, 59);
+        if (!windowShowing(QStringLiteral("TAVRIN"))) {
+            ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
+            click(QStringLiteral("TIMED TEACHING"));
+        }
+        QWidget* tavrin = startDay();
+        ASSERT_NE(tavrin, nullptr);
+        ASSERT_NE(putUp(kNotices[1]), nullptr);
+        while (clock->t.time() < QTime(9, 26)) {
+            letTimePass(20);
+            if (c.noticeGoes.isValid() && clock->t.time() >= c.noticeGoes && windowShowing(QStringLiteral("PICTURES")))
+                closeWindow(QStringLiteral("PICTURES"));
+        }
+        ASSERT_FALSE(windowShowing(QStringLiteral("READER"))) << "the period has not run out";
+        const QString line = readText(tavrin, QStringLiteral("Period notice"));
+        EXPECT_EQ(line.contains(QStringLiteral("Not seen: period 1 at 09:00AM")) && line.contains(QStringLiteral("a notice stood in front")),
+                  c.listed)
+            << line.toStdString();
+        if (windowShowing(QStringLiteral("PICTURES"))) closeWindow(QStringLiteral("PICTURES"));
+        bringToFront(QStringLiteral("TAVRIN"));
+        menu(QStringLiteral("&File|&Back"));
+    }
+}
+
+// E-BOOKS' Question And Answer with no question chosen takes up the READER with E-BOOKS' own
+// (nothing), not the text another opener left in it.
+TEST_F(NoticeJourney, AReaderTakenUpByEBooksWithNoQuestionKeepsNothingOfTheOneBefore) {
+    ASSERT_NE(openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN")), nullptr);
+    QWidget* reader = putUp(kNotices[2]);
+    ASSERT_NE(reader, nullptr);
+    ASSERT_EQ(readText(reader, QStringLiteral("Text")), QStringLiteral("No school on Friday"));
+    ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
+    click(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(bringToFront(QStringLiteral("E-BOOKS")), nullptr);
+    menu(QStringLiteral("&Reader|&Question And Answer"));
+    reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_NE(readText(reader, QStringLiteral("Title")), QStringLiteral("NOTICE BOARD"));
+    EXPECT_EQ(readText(reader, QStringLiteral("Text")), QString());
 }

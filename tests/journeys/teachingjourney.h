@@ -89,6 +89,15 @@ protected:
         retime(1, time);
         saveAndLeave();
     }
+    // Today's time table made for the sample class at 8:40 with questions 1 and 2 in periods 1
+    // (09:00AM) and 2 (09:30AM), saved, and the editor left.
+    void planTwoPeriods() {
+        ASSERT_NE(tableWithQuestion(), nullptr);
+        place(QStringLiteral("2"));
+        retime(1, QStringLiteral("09:00AM"));
+        retime(2, QStringLiteral("09:30AM"));
+        saveAndLeave();
+    }
     // TAVRIN brought to the front, the sample class chosen and the run started; the screen.
     QWidget* startDay() {
         QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));

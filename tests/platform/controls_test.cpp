@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -402,4 +403,25 @@ TEST(Controls, AltAndALetterReachOnlyTheBarOfTheWindowWorkedIn) {
     alt(Qt::Key_F);
     EXPECT_EQ(QApplication::activePopupWidget(), b.file);
     leave();
+}
+
+// Enter in a Yes/No box takes its default: Yes, but No in a box whose Yes ends what the class is
+// shown, so that a key pressed without reading never ends it.
+TEST(Controls, EnterInAQuestionThatDefaultsToNoAnswersNo) {
+    QtDialogs boxes;
+    const struct {
+        Buttons buttons;
+        int16_t enter;
+    } cases[] = {{Buttons::YesNo, vbYes}, {Buttons::YesNoDefaultNo, vbNo}};
+    for (const auto& c : cases) {
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&press] {
+            if (!QApplication::activeModalWidget()) return;
+            press.stop();
+            QWidget* keys = QApplication::focusWidget();
+            QTest::keyClick(keys ? keys : QApplication::activeModalWidget(), Qt::Key_Return);
+        });
+        press.start(10);
+        EXPECT_EQ(boxes.messageBox(QStringLiteral("Close?"), c.buttons, QStringLiteral("TAVRIN")), c.enter) << int(c.buttons);
+    }
 }

@@ -19,7 +19,7 @@ int16_t ScriptedDialogs::showMessage(const QString& text, plat::Buttons buttons,
         if (!offers(buttons, a)) ADD_FAILURE() << "answered Cancel to a box without Cancel: " << text.toStdString();
         return a;
     }
-    return (buttons == plat::Buttons::YesNo || buttons == plat::Buttons::YesNoCancel) ? plat::vbNo : plat::vbOK;
+    return plat::asksYesNo(buttons) ? plat::vbNo : plat::vbOK;
 }
 
 std::optional<QString> ScriptedDialogs::showInput(const QString& prompt, const QString& title, const QString& proposed) {

@@ -151,14 +151,14 @@ TEST_F(TeachScreenTest, AnAutoDayShowsEachPeriodWhenItsTimeComesThenEnds) {
     EXPECT_EQ(r.title(), "Verbs");
     EXPECT_EQ(r.text(), "Q.1 : What is a verb?\r\n");
     EXPECT_EQ(r.answer(), "A.1 : A doing word.");
-    EXPECT_EQ(r.countdownMinutes(), "1");
+    EXPECT_EQ(r.countdownMinutes(), "0.833");  // taken up 10 seconds into its minute: until 09:06
     EXPECT_TRUE(r.countdownOn());
     EXPECT_EQ(shown(f, 5), "09:05AM");
     EXPECT_EQ(shown(f, 6), "01:00PM");
     EXPECT_EQ(shown(f, 2), "CurrentTime: 09:05:10 AM   ");
     EXPECT_EQ(f->run().lastPresented(), 1);
 
-    ticks(f, 2);  // the minute runs out
+    ticks(f, 2);  // its 50 seconds run out
     at(9, 6);
     ticks(f, 3);
     at(12, 59, 59);

@@ -8,6 +8,7 @@
 #include "teachingsupport.h"
 #include "widgettools.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -412,4 +413,32 @@ TEST_F(TimeTableFormTest, TheACCellShowsTheSlotsWholeCodeOnEachScreen) {
         }
         ASSERT_TRUE(Forms::unload(f));
     }
+}
+
+// A day whose periods name a subject whose list is gone: naming the periods says so once while the
+// editor is open, not once for each period, nor again as the day is shown after a save or again.
+TEST_F(TimeTableFormTest, AMissingListIsSaidOnceWhileTheEditorIsOpen) {
+    storeDay(155);
+    FileInfo subjects;
+    SubjectListFile(cls7, subjects);
+    ASSERT_TRUE(QFile::remove(host(subjects.FullPath)));
+    dialogs->asked.clear();
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    const QStringList said = dialogs->messages();
+    ASSERT_FALSE(said.isEmpty());
+    for (const QString& text : said) EXPECT_EQ(said.count(text), 1) << text.toStdString();
+    f->mnusave->trigger();
+    EXPECT_EQ(popup->shown, QStringList{"saved"});
+    choose(f->cmbdno, QStringLiteral("4-June"));
+    choose(f->cmbdno, QStringLiteral("3-June"));
+    f->mnupno->trigger();
+    EXPECT_EQ(dialogs->messages(), said);
+    // Opened again, it says it again.
+    Forms::unload(f);
+    QCoreApplication::processEvents();
+    dialogs->asked.clear();
+    f = open();
+    choose(f->cmbclass1, cls7);
+    EXPECT_EQ(dialogs->messages(), said);
 }

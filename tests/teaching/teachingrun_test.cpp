@@ -51,17 +51,18 @@ int runOut(TeachingRun& run, const QTime& now) {
 TEST(TeachingRun, AFreshRunPresentsTheDuePeriodForTheMinutesItHasLeft) {
     const DayRecord d = dayOf({{"09:05AM", 25}, {"09:10AM", 25, "N"}, {"09:40AM", 10}, {"AVAILBL", 25},
                                {"01:00PM", 0}});
-    const struct { QTime now; Step step; int period, minutes, next; } cases[] = {
+    const struct { QTime now; Step step; int period, seconds, next; } cases[] = {
         {QTime(8, 0), Step::Waiting, 0, 0, kOver},
-        {QTime(9, 5), Step::Present, 1, 25, 3},        // at its start: all its minutes
-        {QTime(9, 5, 59), Step::Present, 1, 25, 3},
-        {QTime(9, 20), Step::Present, 1, 10, 3},       // started late: the minutes left, not a fresh 25
-        {QTime(9, 29), Step::Present, 1, 1, 3},
-        {QTime(9, 30), Step::Waiting, 0, 0, kOver},    // 09:05 is over, 09:40 not yet due
-        {QTime(9, 45), Step::Present, 3, 5, 5},        // the inactive 09:10 and the free row are passed
-        {QTime(13, 0), Step::Present, 5, 0, kOver},    // a period of no minutes has its start minute
+        {QTime(9, 5), Step::Present, 1, 25 * 60, 3},     // at its start: all its minutes
+        {QTime(9, 5, 59), Step::Present, 1, 24 * 60 + 1, 3},  // late in its start minute: until its end
+        {QTime(9, 20), Step::Present, 1, 10 * 60, 3},    // started late: the minutes left, not a fresh 25
+        {QTime(9, 29), Step::Present, 1, 60, 3},
+        {QTime(9, 30), Step::Waiting, 0, 0, kOver},      // 09:05 is over, 09:40 not yet due
+        {QTime(9, 45), Step::Present, 3, 5 * 60, 5},     // the inactive 09:10 and the free row are passed
+        {QTime(13, 0), Step::Present, 5, 0, kOver},      // a period of no minutes has its start minute
+        {QTime(13, 0, 40), Step::Present, 5, 0, kOver},
         {QTime(13, 1), Step::DayOver, 0, 0, kOver},
-        {QTime(16, 14), Step::DayOver, 0, 0, kOver},   // hours after the last one ended: nothing
+        {QTime(16, 14), Step::DayOver, 0, 0, kOver},     // hours after the last one ended: nothing
     };
     for (const auto& c : cases) {
         TeachingRun run = running(d);
@@ -69,17 +70,17 @@ TEST(TeachingRun, AFreshRunPresentsTheDuePeriodForTheMinutesItHasLeft) {
         const std::string at = c.now.toString().toStdString();
         EXPECT_EQ(t.step, c.step) << at;
         EXPECT_EQ(t.period, c.period) << at;
-        EXPECT_EQ(t.seconds, c.minutes * 60) << at;
+        EXPECT_EQ(t.seconds, c.seconds) << at;
         if (c.step == Step::Present) { EXPECT_EQ(t.next, c.next) << at; }
         EXPECT_FALSE(t.demanded) << at;
         EXPECT_FALSE(t.clearDemand) << at;
     }
 }
 
-// A period taken up after its start minute (the program ended mid-period and was started again, or
-// the period before ran past its start) ends at its scheduled end to the second, not a whole
-// minute or more later: the next period is taken up by the first tick of its own start minute,
-// for all its minutes.
+// A period taken up after its start (the program ended mid-period and was started again, the
+// period before ran past its start, or the tick came some seconds into its start minute) ends at
+// its scheduled end to the second, not up to a minute or more later: the next period is taken up
+// by the first tick of its own start minute, until its own end.
 TEST(TeachingRun, APeriodTakenUpLateEndsAtItsScheduledEnd) {
     struct Presented {
         QTime at;
@@ -97,11 +98,12 @@ TEST(TeachingRun, APeriodTakenUpLateEndsAtItsScheduledEnd) {
         {"started again 80 seconds into it", dayOf({{"01:00PM", 2}, {"01:02PM", 2}}), QTime(13, 1, 20),
          {{QTime(13, 1, 20), 1, 40}, {QTime(13, 2), 2, 120}}},
         {"started again a second before its end", dayOf({{"01:00PM", 2}, {"01:02PM", 2}}), QTime(13, 1, 59),
-         {{QTime(13, 1, 59), 1, 1}, {QTime(13, 2, 19), 2, 120}}},
-        // Taken up in its start minute a period runs its minutes (three ticks a minute); the one
-        // after it, taken up past its own start minute, ends at its scheduled end.
+         {{QTime(13, 1, 59), 1, 1}, {QTime(13, 2, 19), 2, 101}}},
+        {"started again in its start minute", dayOf({{"01:08PM", 1}, {"01:09PM", 1}}), QTime(13, 8, 21),
+         {{QTime(13, 8, 21), 1, 39}, {QTime(13, 9, 1), 2, 59}}},
+        // The one after a period taken up past its own start minute ends at its scheduled end too.
         {"the one before ran past its start", dayOf({{"09:00AM", 10}, {"09:05AM", 10}, {"09:15AM", 5}}), QTime(9, 0, 30),
-         {{QTime(9, 0, 30), 1, 600}, {QTime(9, 10, 30), 2, 270}, {QTime(9, 15, 10), 3, 300}}},
+         {{QTime(9, 0, 30), 1, 570}, {QTime(9, 10, 10), 2, 290}, {QTime(9, 15, 10), 3, 290}}},
     };
     for (const auto& c : cases) {
         TeachingRun run = running(c.day);

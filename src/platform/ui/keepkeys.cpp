@@ -122,6 +122,12 @@ int& forTheClassDepth() {
     return depth;
 }
 
+// How many questions the class's window stands behind (AskedInFrontOfTheClass).
+int& askedInFront() {
+    static int depth = 0;
+    return depth;
+}
+
 PuttingUpANotice*& noticeBeingPutUp() {
     static PuttingUpANotice* p = nullptr;
     return p;
@@ -172,10 +178,19 @@ void raiseNotices() {
         if (const NoticeMark* m = NoticeMark::of(w); m && m->up()) w->raise();
 }
 
-// Who the class's window now put up tells when it fails later.
+// Who the class's window now put up tells when it fails later, and when it went unseen.
 std::function<void(const QString&)>& failedLaterTold() {
     static std::function<void(const QString&)> told;
     return told;
+}
+std::function<void()>& unseenTold() {
+    static std::function<void()> told;
+    return told;
+}
+// Which putting up for the class (one ForTheClass, one period) a window is put up for.
+int& forTheClassRound() {
+    static int round = 0;
+    return round;
 }
 
 // A window of its own the user sees as one (not a menu, a list's drop-down or a tip).
@@ -190,8 +205,17 @@ bool isOwnWindow(const QObject* o) {
 // and its activation handed back to the window the teacher works in.
 class ClassFront : public QObject {
 public:
-    explicit ClassFront(QWidget* shown) : QObject(qApp), m_shown(shown), m_failedLater(failedLaterTold()) {
-        if (ClassFront* was = current(); was && was != this) delete was;
+    explicit ClassFront(QWidget* shown)
+        : QObject(qApp), m_shown(shown), m_failedLater(failedLaterTold()), m_unseen(unseenTold()), m_round(forTheClassRound()) {
+        if (ClassFront* was = current(); was && was != this) {
+            // The same window put up again for the same period: seen is seen, and the period's
+            // end is this one's to tell.
+            if (was->m_shown == shown && was->m_round == m_round) {
+                m_seen = was->m_seen;
+                was->m_unseen = nullptr;
+            }
+            delete was;
+        }
         current() = this;
         if (QWindow* f = QGuiApplication::focusWindow(); f && f != shown->windowHandle()) m_keys = f;
         // Not even a window manager's click gives it the keys: the teacher types elsewhere.
@@ -206,6 +230,7 @@ public:
     ~ClassFront() override {
         qApp->removeEventFilter(this);
         if (current() == this) current() = nullptr;
+        if (!m_seen && m_unseen) m_unseen();
         if (!m_shown) return;
         m_shown->setAttribute(Qt::WA_ShowWithoutActivating, false);
         if (!m_shown->isVisible()) m_shown->setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
@@ -229,10 +254,20 @@ public:
         Forms::showOver(opener, m_shown);
         m_standing = false;
         keepFromKeys();
+        if (!aNoticeIsUp()) m_seen = true;
     }
     void failed(const QString& why) {
         // Told once: the window may say it again as it is played again.
         if (const auto tell = std::exchange(m_failedLater, {})) tell(why);
+    }
+    // In front again, unless something is to stand before it.
+    void raiseSoon() {
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* w = shown(); w && !w->isMinimized() && !aNoticeIsUp() && askedInFront() == 0) {
+                w->raise();
+                m_seen = true;
+            }
+        });
     }
 
 protected:
@@ -263,6 +298,11 @@ protected:
         // A menu of the teacher's opens only from a bar in sight (KeyboardConventions): it drops
         // where it is, and the class's window stays in front.
         if (!isOwnWindow(o)) return false;
+        if (e->type() == QEvent::Show && askedInFront() > 0) {
+            // The question the class's window stands behind, in front of it.
+            auto* box = static_cast<QWidget*>(o);
+            QTimer::singleShot(0, box, [box] { box->raise(); });
+        }
         if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
             // A box or window shown, or one gone: the window manager stacks the window it maps or
             // activates then on top; the class's window goes over it, and again at that activation.
@@ -286,17 +326,14 @@ private:
         if (m_keys && m_keys->isVisible()) m_keys->requestActivate();
         raiseSoon();
     }
-    void raiseSoon() {
-        QTimer::singleShot(0, this, [this] {
-            if (QWidget* w = shown(); w && !w->isMinimized() && !aNoticeIsUp()) w->raise();
-        });
-    }
-
     QPointer<QWidget> m_shown;
     QPointer<QWindow> m_keys;  // the window the teacher works in
     bool m_raiseAtActivation = false;
     bool m_standing = false;
     std::function<void(const QString&)> m_failedLater;
+    std::function<void()> m_unseen;
+    bool m_seen = false;  // in front of the class once, no notice before it
+    int m_round;
 };
 
 } // namespace
@@ -309,6 +346,7 @@ void presentOver(Opener opener, QWidget* w, QWidget* typing) {
         // notice that shows.
         (new ClassFront(w->window()))->showOver(opener);
         raiseNotices();
+        if (QWidget* box = QApplication::activeModalWidget(); box && askedInFront() > 0) box->raise();
         return;
     }
     // The class's window put up as a notice is the teacher's now, with the keys.
@@ -338,12 +376,15 @@ PuttingUpANotice::~PuttingUpANotice() { noticeBeingPutUp() = m_outer; }
 
 bool isNotice(const QWidget* w) { return w && NoticeMark::of(w->window()); }
 
-ForTheClass::ForTheClass(std::function<void(const QString&)> failedLater) {
-    ++forTheClassDepth();
+ForTheClass::ForTheClass(std::function<void(const QString&)> failedLater, std::function<void()> unseen) {
+    if (forTheClassDepth()++ == 0) ++forTheClassRound();
     failedLaterTold() = std::move(failedLater);
+    unseenTold() = std::move(unseen);
 }
 ForTheClass::~ForTheClass() {
-    if (--forTheClassDepth() == 0) failedLaterTold() = nullptr;
+    if (--forTheClassDepth() > 0) return;
+    failedLaterTold() = nullptr;
+    unseenTold() = nullptr;
 }
 
 void classWindowFailed(const QWidget* w, const QString& why) {
@@ -354,6 +395,12 @@ void classWindowFailed(const QWidget* w, const QString& why) {
 QWidget* classWindow() {
     ClassFront* c = ClassFront::current();
     return c ? c->shown() : nullptr;
+}
+
+AskedInFrontOfTheClass::AskedInFrontOfTheClass() { ++askedInFront(); }
+AskedInFrontOfTheClass::~AskedInFrontOfTheClass() {
+    if (--askedInFront() > 0) return;
+    if (ClassFront* c = ClassFront::current()) c->raiseSoon();
 }
 
 QWidget* takeShownUnderBox() {

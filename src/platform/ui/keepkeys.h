@@ -28,14 +28,26 @@ void presentOver(Opener opener, QWidget* w, QWidget* typing);
 class ForTheClass {
 public:
     // failedLater: told why, when the window put up finds later that it cannot show its file
-    // after all (a clip that fails once playing; see classWindowFailed).
-    explicit ForTheClass(std::function<void(const QString&)> failedLater = {});
+    // after all (a clip that fails once playing; see classWindowFailed). unseen: told when the
+    // window goes without ever having stood in front of the class (a notice stood before it all
+    // the while).
+    explicit ForTheClass(std::function<void(const QString&)> failedLater = {}, std::function<void()> unseen = {});
     ~ForTheClass();
     ForTheClass(const ForTheClass&) = delete;
     ForTheClass& operator=(const ForTheClass&) = delete;
 };
 // The window put up for the class and still showing, else none.
 QWidget* classWindow();
+// While one lives (a question whose Yes ends what the class is shown: TAVRIN's day), the class's
+// window does not come to the front: the box asked meanwhile stands in front of it, where the
+// teacher reads it, and the class's window comes to the front again once it is answered.
+class AskedInFrontOfTheClass {
+public:
+    AskedInFrontOfTheClass();
+    ~AskedInFrontOfTheClass();
+    AskedInFrontOfTheClass(const AskedInFrontOfTheClass&) = delete;
+    AskedInFrontOfTheClass& operator=(const AskedInFrontOfTheClass&) = delete;
+};
 // While one lives (the teacher putting up a notice), a window presentOver puts
 // up is a notice: while it shows, the class's window stays behind it (a period's window put up
 // meanwhile too) and comes to the front again once it is hidden; the notice has the keys it is

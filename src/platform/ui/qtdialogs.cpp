@@ -152,12 +152,14 @@ int16_t QtDialogs::showMessage(const QString& text, Buttons buttons, const QStri
     QMessageBox::StandardButtons b = QMessageBox::Ok;
     switch (buttons) {
     case Buttons::OK: b = QMessageBox::Ok; break;
-    case Buttons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: b = QMessageBox::Yes | QMessageBox::No; break;
     case Buttons::OKCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     const FocusComesBack back;
     QMessageBox box(buttons == Buttons::OK ? QMessageBox::Information : QMessageBox::Question, BoxTitle(title), text, b, parentWindow());
+    if (buttons == Buttons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Yes: return vbYes;
     case QMessageBox::No: return vbNo;
