@@ -331,6 +331,27 @@ public:
         retime(1, QStringLiteral("09:00AM"));
         return Worked{QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Period 1 Time")};
     }
+    // List forms kept over other windows than E-BOOKS, whose timers run on meanwhile.
+    Worked abbreviationsOverTheDictionary() {
+        EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+        menu(QStringLiteral("&Alphabet|&Abbrs"));
+        EXPECT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+        menu(QStringLiteral("&File|&Rename"));
+        retype(QStringLiteral("Row 5 name"), QStringLiteral("nilq"));
+        return Worked{QStringLiteral("ABBREVIATIONS"), QStringLiteral("Row 5 name")};
+    }
+    Worked subjectsOverTheTimeTable() {
+        at(8, 40);
+        EXPECT_NE(openTimeTable(), nullptr);
+        makeTable(sample.cls);
+        menu(QStringLiteral("&NewData"));
+        choose(QStringLiteral("Question class"), sample.cls);
+        choose(QStringLiteral("Question subject"), QStringLiteral("Add/Remove"));
+        EXPECT_NE(bringToFront(QStringLiteral("SUBJECTS MENU")), nullptr);
+        menu(QStringLiteral("&File|&OpenSubjects"));
+        retype(QStringLiteral("Row 2 name"), QStringLiteral("Tamil"));
+        return Worked{QStringLiteral("SUBJECTS MENU"), QStringLiteral("Row 2 name")};
+    }
     // Not typed work but a running day: its periods to come would never run.
     Worked f1304orv() {
         planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
@@ -486,7 +507,10 @@ void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.row.cls << ' ' << k
 
 std::vector<KeptCase> keptCases() {
     std::vector<KeptCase> out;
-    for (const AskingRow& r : kAskingWindows)
+    std::vector<AskingRow> rows(std::begin(kAskingWindows), std::end(kAskingWindows));
+    rows.push_back({"ListFormOverTheDictionary", &WindowsThatAskJourney::abbreviationsOverTheDictionary});
+    rows.push_back({"ListFormOverTheTimeTable", &WindowsThatAskJourney::subjectsOverTheTimeTable});
+    for (const AskingRow& r : rows)
         for (const OpenerGoes way : {OpenerGoes::ItsTitleBar, OpenerGoes::AltTabAltF4, OpenerGoes::AltTabEsc, OpenerGoes::MainWindowsClose})
             for (const char* answer : {"Yes", "No"}) out.push_back({r, way, answer});
     return out;
