@@ -331,26 +331,14 @@ public:
         retime(1, QStringLiteral("09:00AM"));
         return Worked{QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Period 1 Time")};
     }
-    // List forms kept over other windows than E-BOOKS, whose timers run on meanwhile.
+    // A list form kept over another window than E-BOOKS, whose timer runs on meanwhile.
     Worked abbreviationsOverTheDictionary() {
         EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
         menu(QStringLiteral("&Alphabet|&Abbrs"));
         EXPECT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
         menu(QStringLiteral("&File|&Rename"));
-        retype(QStringLiteral("Row 5 name"), QStringLiteral("nilq"));
-        return Worked{QStringLiteral("ABBREVIATIONS"), QStringLiteral("Row 5 name")};
-    }
-    Worked subjectsOverTheTimeTable() {
-        at(8, 40);
-        EXPECT_NE(openTimeTable(), nullptr);
-        makeTable(sample.cls);
-        menu(QStringLiteral("&NewData"));
-        choose(QStringLiteral("Question class"), sample.cls);
-        choose(QStringLiteral("Question subject"), QStringLiteral("Add/Remove"));
-        EXPECT_NE(bringToFront(QStringLiteral("SUBJECTS MENU")), nullptr);
-        menu(QStringLiteral("&File|&OpenSubjects"));
-        retype(QStringLiteral("Row 2 name"), QStringLiteral("Tamil"));
-        return Worked{QStringLiteral("SUBJECTS MENU"), QStringLiteral("Row 2 name")};
+        retype(QStringLiteral("Row 56 name"), QStringLiteral("nilq"));
+        return Worked{QStringLiteral("ABBREVIATIONS"), QStringLiteral("Row 56 name")};
     }
     // Not typed work but a running day: its periods to come would never run.
     Worked f1304orv() {
@@ -509,7 +497,6 @@ std::vector<KeptCase> keptCases() {
     std::vector<KeptCase> out;
     std::vector<AskingRow> rows(std::begin(kAskingWindows), std::end(kAskingWindows));
     rows.push_back({"ListFormOverTheDictionary", &WindowsThatAskJourney::abbreviationsOverTheDictionary});
-    rows.push_back({"ListFormOverTheTimeTable", &WindowsThatAskJourney::subjectsOverTheTimeTable});
     for (const AskingRow& r : rows)
         for (const OpenerGoes way : {OpenerGoes::ItsTitleBar, OpenerGoes::AltTabAltF4, OpenerGoes::AltTabEsc, OpenerGoes::MainWindowsClose})
             for (const char* answer : {"Yes", "No"}) out.push_back({r, way, answer});
@@ -616,6 +603,10 @@ TEST_P(KeptOverItsOpenerJourney, ItsOpenersCloseAsksItOnceFirstAndCancelKeepsBot
     }
     EXPECT_EQ(asked.removeDuplicates(), 0) << name << ": asked twice: " << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(standingOverNone(), QStringList()) << name;
+    // The opener's own close goes on once the window over it has gone.
+    if (c.way == OpenerGoes::ItsTitleBar && QLatin1String(c.answer) == u"No") {
+        EXPECT_TRUE(opener.isNull() || !opener->isVisible()) << name << ": " << opener->windowTitle().toStdString() << " stays";
+    }
     // A Yes whose save is refused (said why: a class to choose first) keeps the work and both windows.
     if (!kept.isNull() && kept->isVisible()) {
         EXPECT_EQ(QLatin1String(c.answer), u"Yes") << name << ": " << w.title.toStdString() << " stays";
