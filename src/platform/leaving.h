@@ -21,6 +21,9 @@ public:
     ~AskedAlready();
     AskedAlready(const AskedAlready&) = delete;
     AskedAlready& operator=(const AskedAlready&) = delete;
+    // How many questions were answered so, unasked, since the program started: a window closed
+    // unasked can tell whether it had work to ask about.
+    static int answeredUnasked();
 };
 
 // While held, a No to a save question does not drop the work yet: the window is told Cancel and

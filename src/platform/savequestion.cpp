@@ -17,6 +17,16 @@ int& askedAlready() {
     static int held = 0;
     return held;
 }
+int& unasked() {
+    static int n = 0;
+    return n;
+}
+// While one is held, the question goes unasked.
+bool passedUnasked() {
+    if (askedAlready() == 0) return false;
+    ++unasked();
+    return true;
+}
 NoWaitsForAll*& noWaiting() {
     static NoWaitsForAll* held = nullptr;
     return held;
@@ -25,6 +35,7 @@ NoWaitsForAll*& noWaiting() {
 
 AskedAlready::AskedAlready() { ++askedAlready(); }
 AskedAlready::~AskedAlready() { --askedAlready(); }
+int AskedAlready::answeredUnasked() { return unasked(); }
 
 NoWaitsForAll::NoWaitsForAll() : m_outer(noWaiting()) { noWaiting() = this; }
 NoWaitsForAll::~NoWaitsForAll() { noWaiting() = m_outer; }
@@ -32,7 +43,7 @@ NoWaitsForAll::~NoWaitsForAll() { noWaiting() = m_outer; }
 void setWorkWindowFront(std::function<QString()> bringToFront) { workFront() = std::move(bringToFront); }
 
 SaveChoice askSave(const QString& text) {
-    if (askedAlready() > 0) return SaveChoice::Discard;
+    if (passedUnasked()) return SaveChoice::Discard;
     switch (dialogs().messageBox(text, Buttons::YesNoCancel, workWindowTitle())) {
     case vbYes: return SaveChoice::Save;
     case vbNo:
@@ -44,7 +55,7 @@ SaveChoice askSave(const QString& text) {
 }
 
 bool askLeave(const QString& text) {
-    if (askedAlready() > 0) return true;
+    if (passedUnasked()) return true;
     return dialogs().messageBox(text, Buttons::YesNoDefaultNo, workWindowTitle()) == vbYes;
 }
 

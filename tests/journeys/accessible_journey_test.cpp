@@ -232,10 +232,10 @@ TEST_F(MenuKitJourney, AMenuPathTheWindowLacksFailsTheTest) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-// LANGUAGES MENU stands over E-DICTIONARY and covers it. With the keys back in E-DICTIONARY (its
-// taskbar button), a plain Alt then Down, or Alt and a letter, opens none of its menus out of
-// sight: Back or Exit there would act on a window the user cannot see. LANGUAGES MENU's own
-// bar answers Alt once it has the keys.
+// LANGUAGES MENU stands over E-DICTIONARY and covers it. E-DICTIONARY brought to the front (its
+// taskbar button) hands the keys on to LANGUAGES MENU: a plain Alt then Down, or Alt and a
+// letter, opens none of E-DICTIONARY's menus out of sight (Back or Exit there would act on a
+// window the user cannot see). LANGUAGES MENU's own bar answers Alt.
 TEST_F(AccessibleJourney, AWindowUnderAnotherWindowOfTheSuiteTakesNoAlt) {
     QWidget* dic = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dic, nullptr);
@@ -244,13 +244,19 @@ TEST_F(AccessibleJourney, AWindowUnderAnotherWindowOfTheSuiteTakesNoAlt) {
     ASSERT_NE(languages, nullptr);
     ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
     ASSERT_TRUE(windowShowing(QStringLiteral("LANGUAGES MENU")));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(languages->window())) << "the keys stay in E-DICTIONARY, out of sight";
+    const auto dropsOverIt = [] {
+        const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return open && windowOf(open->parentWidget()) == QStringLiteral("E-DICTIONARY");
+    };
     press(Qt::Key_Alt, Qt::AltModifier);
     press(Qt::Key_Down);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu of E-DICTIONARY dropped over LANGUAGES MENU";
-    press(Qt::Key_Escape);
+    EXPECT_FALSE(dropsOverIt()) << "a menu of E-DICTIONARY dropped over LANGUAGES MENU";
+    while (QApplication::activePopupWidget()) press(Qt::Key_Escape);
+    ASSERT_TRUE(windowShowing(QStringLiteral("LANGUAGES MENU")));
     press(Qt::Key_M, Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+M opened E-DICTIONARY's Menu over LANGUAGES MENU";
-    press(Qt::Key_Escape);
+    EXPECT_FALSE(dropsOverIt()) << "Alt+M opened E-DICTIONARY's Menu over LANGUAGES MENU";
+    while (QApplication::activePopupWidget()) press(Qt::Key_Escape);
     EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
     EXPECT_TRUE(windowShowing(QStringLiteral("LANGUAGES MENU")));
 

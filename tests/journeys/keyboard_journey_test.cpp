@@ -208,6 +208,8 @@ TEST_F(KeyboardJourney, TheTestListsOpenFromTheirRoundButtonsByKeys) {
         press(c.key);
         EXPECT_NE(waitForWindow(QLatin1String(c.list)), nullptr) << c.button;
         EXPECT_FALSE(round->property("checked").toBool()) << c.button;
+        // Left, as E-BOOKS under it hands the keys on to it.
+        press(Qt::Key_Escape);
     }
 }
 
@@ -417,7 +419,9 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
     press(Qt::Key_Space);
     EXPECT_NE(waitForWindow(QStringLiteral("PICTURES")), nullptr);
 
-    // A pronunciation picture opens the phonetic symbols.
+    // A pronunciation picture opens the phonetic symbols, once the picture is left.
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("PICTURES")));
     bringToFront(QStringLiteral("E-DICTIONARY"));
     ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
@@ -537,7 +541,11 @@ TEST_F(KeyboardJourney, TheLanguagePopUpAddsALanguageAndLeavesWithEsc) {
         EXPECT_FALSE(windowShowing(QStringLiteral("Language")));
         EXPECT_TRUE(windowShowing(QStringLiteral("LANGUAGES MENU")));
     }
+    // E-DICTIONARY's own menu is read once LANGUAGES MENU, over it, is left.
+    closeWindow(QStringLiteral("LANGUAGES MENU"));
     EXPECT_FALSE(languageMenu().contains(language));
+    menu(QStringLiteral("&Language|Add/&Library"));
+    ASSERT_NE(waitForWindow(QStringLiteral("LANGUAGES MENU")), nullptr);
     popUp();
     press(Qt::Key_Return);
     EXPECT_FALSE(windowShowing(QStringLiteral("Language")));

@@ -10,9 +10,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace {
@@ -169,14 +171,14 @@ struct Worked {
     int asking = 1;
     QString question = QStringLiteral("Do You Want To Save"), keep = QStringLiteral("Cancel"), leave = QStringLiteral("No");
 };
-class EveryWindowThatAsksJourney;
+class WindowsThatAskJourney;
 struct AskingRow {
     const char* cls;  // the class whose close asks, as the sources name it
-    Worked (EveryWindowThatAsksJourney::*work)();
+    Worked (WindowsThatAskJourney::*work)();
 };
 void PrintTo(const AskingRow& r, std::ostream* os) { *os << r.cls; }
 
-class EveryWindowThatAsksJourney : public TeachingJourney, public ::testing::WithParamInterface<AskingRow> {
+class WindowsThatAskJourney : public TeachingJourney {
 public:
     // What the user typed over, in the box that has the keys.
     void retype(const QString& box, const QString& with) {
@@ -329,6 +331,15 @@ public:
         retime(1, QStringLiteral("09:00AM"));
         return Worked{QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Period 1 Time")};
     }
+    // A list form kept over another window than E-BOOKS, whose timer runs on meanwhile.
+    Worked abbreviationsOverTheDictionary() {
+        EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+        menu(QStringLiteral("&Alphabet|&Abbrs"));
+        EXPECT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+        menu(QStringLiteral("&File|&Rename"));
+        retype(QStringLiteral("Row 56 name"), QStringLiteral("nilq"));
+        return Worked{QStringLiteral("ABBREVIATIONS"), QStringLiteral("Row 56 name")};
+    }
     // Not typed work but a running day: its periods to come would never run.
     Worked f1304orv() {
         planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
@@ -339,6 +350,8 @@ public:
                       QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"), QStringLiteral("No"), QStringLiteral("Yes")};
     }
 };
+
+class EveryWindowThatAsksJourney : public WindowsThatAskJourney, public ::testing::WithParamInterface<AskingRow> {};
 
 const AskingRow kAskingWindows[] = {
     {"f0601dic", &EveryWindowThatAsksJourney::f0601dic},
@@ -461,3 +474,152 @@ TEST_F(TwoWindowsThatAskJourney, NoToTheDictionaryCancelToUploadDataAsksBothAgai
 TEST_F(TwoWindowsThatAskJourney, NoToUploadDataCancelToTheDictionaryAsksBothAgain) {
     noThenCancel({&EveryWindowThatAsksJourney::f0601dic, &EveryWindowThatAsksJourney::fuploadd});
 }
+
+// --- a window that asks, kept over the window it was opened from --------------------------------
+
+// Each window that asks (the table above, taken from the sources) that stands over the window it
+// was opened from, its work typed, that window then closed each way a user closes it, each answer:
+// the window that asks is asked once and first; Cancel keeps it with the typing and the window
+// under it, and the keys stay in a window in sight; Yes and No close it, and no window is left
+// standing over none. The program runs on past every timer of the windows left.
+namespace {
+// Its menu is out of reach: no bar under a window kept over it takes a letter.
+enum class OpenerGoes { ItsTitleBar, AltTabAltF4, AltTabEsc, MainWindowsClose };
+const char* const kOpenerGoesNames[] = {"ItsTitleBar", "AltTabAltF4", "AltTabEsc", "MainWindowsClose"};
+struct KeptCase {
+    AskingRow row;
+    OpenerGoes way;
+    const char* answer;  // after a Cancel
+};
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.row.cls << ' ' << kOpenerGoesNames[int(c.way)] << ' ' << c.answer; }
+
+std::vector<KeptCase> keptCases() {
+    std::vector<KeptCase> out;
+    std::vector<AskingRow> rows(std::begin(kAskingWindows), std::end(kAskingWindows));
+    rows.push_back({"ListFormOverTheDictionary", &WindowsThatAskJourney::abbreviationsOverTheDictionary});
+    for (const AskingRow& r : rows)
+        for (const OpenerGoes way : {OpenerGoes::ItsTitleBar, OpenerGoes::AltTabAltF4, OpenerGoes::AltTabEsc, OpenerGoes::MainWindowsClose})
+            for (const char* answer : {"Yes", "No"}) out.push_back({r, way, answer});
+    return out;
+}
+
+class KeptOverItsOpenerJourney : public WindowsThatAskJourney, public ::testing::WithParamInterface<KeptCase> {
+public:
+    // The window under `kept`: the one it stands over, or in the work area the one the user was in.
+    static QWidget* openerOf(QWidget* kept) {
+        const QWindow* parent = kept->windowHandle() ? kept->windowHandle()->transientParent() : nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!parent || top->windowHandle() != parent || !top->isVisible()) continue;
+            if (top->objectName() != QLatin1String("f10010mdi")) return top;
+            auto* area = top->findChild<QMdiArea*>();
+            QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+            return sub && sub->isVisible() ? sub->widget() : nullptr;
+        }
+        return nullptr;
+    }
+    // The user takes `way` out of the opener (titled `opener`).
+    void take(OpenerGoes way, QWidget* opener) {
+        switch (way) {
+        case OpenerGoes::ItsTitleBar: askToClose(opener); break;
+        case OpenerGoes::AltTabAltF4:
+            bringToFront(opener->windowTitle());
+            pressAltF4();
+            break;
+        case OpenerGoes::AltTabEsc:
+            bringToFront(opener->windowTitle());
+            press(Qt::Key_Escape);
+            break;
+        case OpenerGoes::MainWindowsClose: closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN")); break;
+        }
+        processEvents();
+    }
+    static void askToClose(QWidget* w) {
+        ASSERT_NE(w->window()->windowHandle(), nullptr);
+        w->window()->windowHandle()->close();
+    }
+    // Every window on screen that stands over another stands over one on screen.
+    static QStringList standingOverNone() {
+        QStringList out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const QWindow* parent = w->isVisible() && w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+            if (parent && !parent->isVisible()) out << w->windowTitle();
+        }
+        return out;
+    }
+};
+} // namespace
+
+TEST_P(KeptOverItsOpenerJourney, ItsOpenersCloseAsksItOnceFirstAndCancelKeepsBothWithTheTyping) {
+    const KeptCase& c = GetParam();
+    const std::string name = kOpenerGoesNames[int(c.way)];
+    const Worked w = (this->*c.row.work)();
+    ASSERT_FALSE(HasFailure());
+    QWidget* window = waitForWindow(w.title);
+    ASSERT_NE(window, nullptr);
+    const QPointer<QWidget> kept = window->window();
+    const QPointer<QWidget> opener = openerOf(kept);
+    if (!opener || kept->objectName() == QLatin1String("f10010mdi")) return;  // stands over no window but the main one
+    const bool inWorkArea = opener->window() != opener;
+    // A window in the work area has no frame of its own, and Alt+Tab reaches the main window.
+    if (inWorkArea && (c.way == OpenerGoes::ItsTitleBar || c.way == OpenerGoes::AltTabEsc)) return;
+    // Alt+Tab reaches the window over the opener: its own close asks, in the window the user is in.
+    const bool titled = c.way == OpenerGoes::ItsTitleBar || c.way == OpenerGoes::MainWindowsClose;
+    const QString typed = readText(window, w.box);
+    ASSERT_FALSE(typed.isEmpty()) << "nothing typed into " << w.box.toStdString();
+    const QStringList shown = windowsOnScreen();
+    const QMap<QString, QByteArray> before = files();
+    dialogs->asked.clear();
+
+    willAnswer(w.keep);
+    take(c.way, opener);
+    ASSERT_EQ(dialogs->messages().size(), 1) << name << ": " << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().front().startsWith(w.question)) << dialogs->messages().front().toStdString();
+    if (titled) {
+        EXPECT_EQ(dialogs->asked.front().title, w.title) << name << ": the first question is not about the window over the opener";
+    }
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    letTimePass(25);
+    EXPECT_EQ(endedWith, -1000) << name << ": the program ended";
+    EXPECT_EQ(windowsOnScreen(), shown) << name;
+    ASSERT_FALSE(kept.isNull()) << name;
+    ASSERT_FALSE(opener.isNull()) << name;
+    EXPECT_TRUE(kept->isVisible()) << name;
+    EXPECT_TRUE(opener->isVisible()) << name;
+    EXPECT_EQ(readText(window, w.box), typed) << name;
+    EXPECT_EQ(changedFiles(before, files()), QStringList()) << name;
+    // The keys are in no window out of sight under the window kept over it.
+    if (!inWorkArea && QApplication::activeWindow()) {
+        EXPECT_NE(QApplication::activeWindow(), opener->window()) << name;
+    }
+
+    dialogs->asked.clear();
+    for (int i = 0; i < w.asking; ++i) willAnswer(QLatin1String(c.answer) == u"Yes" ? QStringLiteral("Yes") : w.leave);
+    take(c.way, opener);
+    letTimePass(25);
+    QStringList asked = dialogs->messages();
+    ASSERT_FALSE(asked.isEmpty()) << name << ": nothing was asked";
+    if (titled) {
+        EXPECT_EQ(dialogs->asked.front().title, w.title) << name << ": the first question is not about the window over the opener";
+    }
+    EXPECT_EQ(asked.removeDuplicates(), 0) << name << ": asked twice: " << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(standingOverNone(), QStringList()) << name;
+    // The opener's own close goes on once the window over it has gone.
+    if (c.way == OpenerGoes::ItsTitleBar && QLatin1String(c.answer) == u"No") {
+        EXPECT_TRUE(opener.isNull() || !opener->isVisible()) << name << ": " << opener->windowTitle().toStdString() << " stays";
+    }
+    // A Yes whose save is refused (said why: a class to choose first) keeps the work and both windows.
+    if (!kept.isNull() && kept->isVisible()) {
+        EXPECT_EQ(QLatin1String(c.answer), u"Yes") << name << ": " << w.title.toStdString() << " stays";
+        EXPECT_GT(dialogs->messages().size(), 1) << name << ": " << w.title.toStdString() << " stays, nothing said why";
+        EXPECT_TRUE(opener && opener->isVisible()) << name;
+        EXPECT_EQ(readText(window, w.box), typed) << name;
+    }
+    if (QLatin1String(c.answer) == u"No") {
+        EXPECT_EQ(changedFiles(before, files()), QStringList()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowThatAsks, KeptOverItsOpenerJourney, ::testing::ValuesIn(keptCases()),
+                         [](const ::testing::TestParamInfo<KeptCase>& i) {
+                             return std::string(i.param.row.cls) + kOpenerGoesNames[int(i.param.way)] + i.param.answer;
+                         });

@@ -1173,7 +1173,7 @@ TEST_P(AnotherWindowsWork, ComesToTheFrontAndTitlesTheBox) {
     const WorkRow row = GetParam();
     QString work, box;
     if (row.work == Work::DocumentTyped) {
-        // DOCUMENTS from E-DICTIONARY's media row; E-DICTIONARY's Menu > Exit.
+        // DOCUMENTS from E-DICTIONARY's media row; E-DICTIONARY's frame closed.
         ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
         click(QStringLiteral("Headword"));
         type(QStringLiteral("apple"));
@@ -1192,18 +1192,17 @@ TEST_P(AnotherWindowsWork, ComesToTheFrontAndTitlesTheBox) {
         click(QStringLiteral("Document"));
         press(Qt::Key_End, Qt::ControlModifier);
         type(QStringLiteral(" pie"));
-        // DOCUMENTS stands over E-DICTIONARY's menu bar, which takes no key while out of sight: the
-        // user drags it aside to reach the menu.
+        // DOCUMENTS stands over E-DICTIONARY, which hands it the keys: the user drags it aside to
+        // reach E-DICTIONARY's frame, and closes E-DICTIONARY there.
         QWidget* docs = waitForWindow(QStringLiteral("DOCUMENTS"))->window();
         const QRect dic = waitForWindow(QStringLiteral("E-DICTIONARY"))->window()->geometry();
         docs->move(dic.left(), dic.top() + 160);
         processEvents();
-        ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
-        // The dictionary's own new word first: kept unsaved.
-        willAnswer(QStringLiteral("No"));
         willAnswer(row.answer);
+        // Then the dictionary's own new word: kept unsaved.
+        if (row.answer != Answer::Esc) willAnswer(QStringLiteral("No"));
         seen.clear();
-        menu(QStringLiteral("&Menu|&Exit"));
+        closeFromTitleBar(QStringLiteral("E-DICTIONARY"));
     } else {
         // CLASSES MENU opened for renaming behind E-BOOKS; the main window's title bar.
         MakeSampleClass();

@@ -226,23 +226,26 @@ TEST_F(ViewerKeysJourney, AMissingClipIsSaidMissingInItsWindow) {
 }
 
 // A document DOCUMENTS can't read, picked after one it could: the pane no longer shows the one
-// before; it is empty and says why, to a screen reader too, and so does a box.
+// before; it is empty and says why, to a screen reader too, and so does a box. (DOCUMENTS hands
+// E-DICTIONARY's keys on to itself while it is open: it is left before the next document is asked.)
 TEST_F(ViewerKeysJourney, ADocumentThatCanNotBeReadEmptiesThePaneAndSaysWhy) {
     const QString docs = kFolder.arg(QStringLiteral("2Docs"));
     writeFile(docs + QStringLiteral("blank.rtf"), QByteArray());
     ASSERT_NE(wordWithMedia(), nullptr);
+    QWidget* pad = nullptr;
     for (const char* name : {"apple.rtf", "blank.rtf"}) {
+        if (pad) press(Qt::Key_Escape);
+        ASSERT_FALSE(windowShowing(QStringLiteral("DOCUMENTS")));
         bringToFront(QStringLiteral("E-DICTIONARY"));
         click(QStringLiteral("Document file"));
         press(Qt::Key_A, Qt::ControlModifier);
         type(QLatin1String(name));
         click(QStringLiteral("Open document, row 22"));
+        pad = bringToFront(QStringLiteral("DOCUMENTS"));
+        ASSERT_NE(pad, nullptr);
+        choose(QStringLiteral("Documents"), docs + QLatin1String(name));
+        if (QLatin1String(name) == u"apple.rtf") EXPECT_EQ(readText(pad, QStringLiteral("Document")).trimmed(), QStringLiteral("Apple"));
     }
-    QWidget* pad = bringToFront(QStringLiteral("DOCUMENTS"));
-    ASSERT_NE(pad, nullptr);
-    choose(QStringLiteral("Documents"), docs + QStringLiteral("apple.rtf"));
-    EXPECT_EQ(readText(pad, QStringLiteral("Document")).trimmed(), QStringLiteral("Apple"));
-    choose(QStringLiteral("Documents"), docs + QStringLiteral("blank.rtf"));
     const QString said = QStringLiteral("Document Can Not Be Read: ( ") + docs + QStringLiteral("blank.rtf ) the file is empty");
     EXPECT_EQ(dialogs->messages().last(), said);
     EXPECT_EQ(readText(pad, QStringLiteral("Document")), QString());

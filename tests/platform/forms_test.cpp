@@ -296,6 +296,103 @@ TEST_F(FormsTest, AMinimisedWindowComesBackWithItsViewerInFront) {
     processEvents();
 }
 
+// A window with typing kept over its opener, the opener closed each way (its own way out, which
+// unloads it; its frame's close or Alt+F4, which the window system sends), each answer: the kept
+// window is asked once, before its opener goes, and nothing is asked again as the opener goes.
+// Cancel keeps both, the typing with them; Yes and No close both.
+TEST_F(FormsTest, AnOpenersCloseAsksTheWindowKeptOverItFirstAndOnce) {
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("WELCOME"));
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    plat::Forms::setMdiArea(area);
+    main.show();
+    enum Way { ItsWayOut, WindowSystem };
+    const struct {
+        const char* what;
+        std::function<QWidget*()> opener;
+        Way way;
+    } cases[] = {
+        {"a window of its own, unloaded", [] { return plat::Forms::show<TypingTop>(); }, ItsWayOut},
+        {"a window of its own, its frame's close", [] { return plat::Forms::show<TypingTop>(); }, WindowSystem},
+        {"a window in the work area, unloaded", [] { return plat::Forms::show<TypingInArea>(); }, ItsWayOut},
+    };
+    for (const auto& c : cases)
+        for (const int answer : {plat::vbYes, plat::vbNo, plat::vbCancel}) {
+            SCOPED_TRACE(std::string(c.what) + ", answer " + std::to_string(answer));
+            const QPointer<QWidget> opener = c.opener();
+            const QPointer<KeptViewer> kept = plat::Forms::showOver<KeptViewer>(*opener);
+            ASSERT_TRUE(bringToFront(kept));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+            ASSERT_EQ(kept->box->text(), QStringLiteral("typed"));
+            dialogs->asked.clear();
+            dialogs->answer(int16_t(answer));
+            if (c.way == ItsWayOut) EXPECT_EQ(plat::Forms::unload(opener), answer != plat::vbCancel);
+            else opener->windowHandle()->close();
+            processEvents();
+            EXPECT_EQ(dialogs->asked.size(), 1u);
+            EXPECT_EQ(dialogs->pendingAnswers(), 0);
+            if (answer == plat::vbCancel) {
+                ASSERT_FALSE(opener.isNull());
+                ASSERT_FALSE(kept.isNull());
+                EXPECT_TRUE(opener->isVisible());
+                EXPECT_TRUE(kept->isVisible());
+                EXPECT_EQ(kept->box->text(), QStringLiteral("typed"));
+                EXPECT_TRUE(plat::Forms::openForms().contains(opener));
+                kept->box->clear();
+            } else {
+                EXPECT_TRUE(opener.isNull());
+                EXPECT_TRUE(kept.isNull());
+            }
+            dialogs->asked.clear();
+            plat::Forms::unloadAll(&main);
+            processEvents();
+            EXPECT_TRUE(dialogs->asked.empty());
+        }
+    plat::Forms::setMdiArea(nullptr);
+}
+
+// The window kept over another takes the keys whenever that window is activated (the window list,
+// a click on a part of it in sight): the keys are never in a window out of sight under it.
+TEST_F(FormsTest, AnOpenerActivatedHandsTheKeysToTheWindowKeptOverIt) {
+    auto* opener = plat::Forms::show<TypingTop>();
+    auto* kept = plat::Forms::showOver<KeptViewer>(*opener);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(kept));
+    opener->activateWindow();
+    processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(kept));
+    EXPECT_EQ(keysIn(), kept->windowTitle());
+    // Once it has gone, the opener keeps the keys.
+    plat::Forms::unload(kept);
+    processEvents();
+    opener->activateWindow();
+    processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(opener));
+    EXPECT_EQ(keysIn(), opener->windowTitle());
+    plat::Forms::unloadAll();
+    processEvents();
+}
+
+// A window with typing left behind by an opener hidden without its close is closed all the same,
+// but the tests hear it: the way its opener went should have asked first.
+TEST_F(FormsTest, AWindowClosedUnaskedWithItsWorkIsHeard) {
+    QStringList heard;
+    plat::Forms::setOpenerWatch([&heard](const QString& what) { heard << what; });
+    auto* opener = plat::Forms::show<TypingTop>();
+    const QPointer<KeptViewer> kept = plat::Forms::showOver<KeptViewer>(*opener);
+    kept->box->setText(QStringLiteral("typed"));
+    dialogs->asked.clear();
+    opener->hide();
+    processEvents();
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_TRUE(kept.isNull());
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard.front().contains(QStringLiteral("PICTURES"))) << heard.front().toStdString();
+    plat::Forms::setOpenerWatch(nullptr);
+    plat::Forms::unloadAll();
+    processEvents();
+}
+
 TEST_F(FormsTest, CreatedOnFirstAccessAndUnloadedLastOpenedFirst) {
     QMainWindow main;
     auto* area = new QMdiArea(&main);

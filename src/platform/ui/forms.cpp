@@ -153,39 +153,93 @@ std::function<void(const QString&)>& openerWatch() {
     return watch;
 }
 
-// Beside a window shown over another: which window that is, and which was shown over it last. It
-// goes when its opener goes or is hidden by the suite (the exam menu's Back), not when the user
-// minimises it (a hide the window system makes): left behind, it would stand out of sight under
-// the main window, and a later opener would find it there.
+// The window a control is in: a window of its own, or a window in the main window's work area.
+QWidget* formOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p->parentWidget())) return p;
+    return w;
+}
+
+// The window that holds the work area: its close closes every window (unloadAll, which asks all
+// first), and the windows over the work area's windows stand over it.
+bool holdsTheWorkArea(const QWidget* w) { return area() && area()->window() == w; }
+
+bool listed(const QWidget* w) {
+    return std::any_of(entries().begin(), entries().end(), [w](const Entry& e) { return e.widget == w; });
+}
+
+// Its opener gone or hidden by the suite without its close: the window over it goes unasked (a
+// destructor or a hide is no place for a question). Work it still had to ask about is a fault of
+// the way its opener went, which the tests hear.
+void closeLeftBehind(QWidget* w) {
+    if (!listed(w) && !w->isVisible()) return;
+    const QString what = QStringLiteral("%1 (%2)").arg(w->windowTitle(), w->objectName());
+    const int before = AskedAlready::answeredUnasked();
+    {
+        const AskedAlready unasked;
+        Forms::unload(w);
+    }
+    if (AskedAlready::answeredUnasked() != before && openerWatch())
+        openerWatch()(QStringLiteral("%1 was closed with its work unasked: its opener went without its close").arg(what));
+}
+
+// Beside a window shown over another: which window that is, and which was shown over it last.
+// The opener's close closes it first, asked by its own close; Cancel there keeps the opener too.
+// It goes unasked when its opener goes without a close or is hidden by the suite, not when the
+// user minimises it (a hide the window system makes): left behind, it would stand out of sight
+// under the main window, and a later opener would find it there. Its opener activated (the
+// window list, a click on a part in sight) hands the keys to the window in front over it.
 class OwnerWatch : public QObject {
 public:
-    OwnerWatch(QWidget* w, QWidget* opener) : QObject(w), owner(opener->window()), opener(opener) {
+    OwnerWatch(QWidget* w, QWidget* opener)
+        : QObject(w), owner(opener->window()), opener(opener), form(formOf(opener)) {
         setObjectName(QLatin1String(kOwnerWatch));
-        const auto go = [w] { Forms::unload(w); };
+        const auto go = [w] { closeLeftBehind(w); };
         connect(owner, &QObject::destroyed, this, go);
         connect(opener, &QObject::destroyed, this, go);
-        opener->installEventFilter(this);
+        for (QObject* o : watched()) o->installEventFilter(this);
     }
     ~OwnerWatch() override {
-        if (opener) opener->removeEventFilter(this);
+        for (QObject* o : watched())
+            if (o) o->removeEventFilter(this);
     }
     QPointer<QWidget> owner;  // the opener's window, which the window manager is told
     QPointer<QWidget> opener;
+    QPointer<QWidget> form;  // the opener's window, or its window in the work area
     quint64 shown = 0;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        // Its close may ask: after the hide, once the opener is still hidden.
+        auto* kept = static_cast<QWidget*>(parent());
+        if (o == form && e->type() == QEvent::Close && !holdsTheWorkArea(form) && !Forms::closeKeptOver(form)) {
+            e->ignore();
+            return true;
+        }
+        if (o == owner && e->type() == QEvent::WindowActivate && !holdsTheWorkArea(owner) && Forms::frontOver(owner) == kept)
+            QMetaObject::invokeMethod(this, [this] { keysToFront(); }, Qt::QueuedConnection);
         if (o == opener && e->type() == QEvent::Hide && !e->spontaneous())
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     // Covered in the work area, the opener is still open.
-                    if (opener && !opener->isVisible() && !inCoveredFrame(opener))
-                        Forms::unload(static_cast<QWidget*>(parent()));
+                    if (opener && !opener->isVisible() && !inCoveredFrame(opener)) closeLeftBehind(static_cast<QWidget*>(parent()));
                 },
                 Qt::QueuedConnection);
         return false;
+    }
+
+private:
+    QList<QPointer<QObject>> watched() const { return {opener.data(), form.data(), owner.data()}; }
+    // The opener, out of sight under the window kept over it, never keeps the keys; a box asked
+    // meanwhile keeps them, and a notice is brought over any window by the user.
+    void keysToFront() {
+        auto* kept = static_cast<QWidget*>(parent());
+        if (!owner || !owner->isActiveWindow() || Forms::frontOver(owner) != kept || isNotice(kept) ||
+            QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return;
+        if (kept->isMinimized()) kept->setWindowState(kept->windowState() & ~Qt::WindowMinimized);
+        kept->raise();
+        kept->activateWindow();
     }
 };
 
@@ -264,6 +318,18 @@ QWidget* Forms::frontOver(const QWidget* window) {
     return front;
 }
 
+bool Forms::closeKeptOver(const QWidget* window) {
+    std::vector<std::pair<quint64, QPointer<QWidget>>> over;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        const OwnerWatch* watch = watchOf(other);
+        if (watch && watch->form == window && (listed(other) || other->isVisible())) over.emplace_back(watch->shown, other);
+    }
+    std::sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [shown, w] : over)
+        if (w && !unload(w)) return false;
+    return true;
+}
+
 void Forms::setOpenerWatch(std::function<void(const QString&)> watch) { openerWatch() = std::move(watch); }
 
 void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
@@ -326,6 +392,8 @@ bool Forms::unload(QWidget* w) {
         const AskingAbout about(w);
         if (!w->close()) return false;
     }
+    // Nothing of a closed window runs on until it is deleted.
+    for (QTimer* t : w->findChildren<QTimer*>()) t->stop();
     std::erase_if(entries(), [w](const Entry& x) { return x.widget == w; });
     if (sub) {
         sub->hide();

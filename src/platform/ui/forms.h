@@ -63,8 +63,10 @@ public:
     static void showForm(QWidget* w);
     // Shown as showForm, standing over `opener`'s window, which the code that opens it names: a
     // window manager keeps it above that window, takes it along when that window is minimised,
-    // and it goes when that window goes (or is hidden). A plain window of these is made a
-    // dialog, the kind a window manager keeps over its opener.
+    // and it goes when that window goes (or is hidden): closed first, by that window's close. That
+    // window activated hands the keys to the window in front over it (frontOver), as a box's
+    // window does. A plain window of these is made a dialog, the kind a window manager keeps
+    // over its opener.
     static void showOver(Opener opener, QWidget* w);
     // As show<T>, over `opener`.
     template <class T, class... Args> static T* showOver(Opener opener, Args&&... args) {
@@ -84,7 +86,13 @@ public:
     // Of the windows showOver put over `window` and still showing, the one shown last that takes
     // the keys (not the class's period window), else none: the one in front of it.
     static QWidget* frontOver(const QWidget* window);
-    // Hears a window that belongs to an opener shown with none (the tests fail on it); none by default.
+    // The windows showOver put over `window` (a window of its own or one in the work area) and still
+    // open, closed last shown first, each by its own close: what it asks is asked once, before
+    // `window` goes. False when one kept itself open: `window` must then stay too. The window's
+    // own close does this first (a way out that only hides a window calls it before the hide).
+    static bool closeKeptOver(const QWidget* window);
+    // Hears a window that belongs to an opener shown with none, and one closed unasked about its
+    // work because its opener went without its close (the tests fail on both); none by default.
     static void setOpenerWatch(std::function<void(const QString& what)> watch);
     // Closes and destroys the window; a later access creates a new one. False when the window
     // kept itself open.
