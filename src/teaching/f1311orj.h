@@ -5,6 +5,7 @@
 #include "platform/leaving.h"
 #include "mcom1304.h"
 #include "platform/twips.h"
+#include "platform/ui/controls.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
 
@@ -104,7 +105,7 @@ public:
     void cmbclass1_Click();
     void cmbdno_Click();
     void cmbclass_Click();
-    void cmbsub_Click();
+    void cmbsub_Click(plat::ListEntry how = plat::ListEntry::Chosen);
     void cmbuno_Click();
     void cmbmenu_Click();
     void cmbpno_Click();
