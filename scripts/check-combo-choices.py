@@ -36,7 +36,7 @@ LIVE = {
     ("papers/f0901hdr.cpp", "cmbfsize", "activated"): "shows the heading at the chosen size",
     ("papers/f0904mnu.cpp", "c", "editTextChanged"): "keeps the text typed in the paper's grid",
     ("papers/f0904mnu.cpp", "box", "activated"):
-        "the class, subject, exam type, set, lesson and menu lists (fills) only list what is under them",
+        "the class, subject, set, lesson and menu lists (fills) only list what is under them",
     ("qbank/f1203qab.cpp", "cmbuno2", "activated"): "its handler does nothing",
     ("qbank/f1203qab.cpp", "cmbmenu", "activated"): "lists the menu's questions",
     ("qbank/f1203qab.cpp", "cmbqno", "activated"): "shows the question",

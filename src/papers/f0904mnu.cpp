@@ -340,11 +340,12 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
 
     // These only list what is under them, also as the arrow keys pass over their entries.
     const std::pair<QComboBox*, void (f0904mnu::*)()> fills[] = {
-        {cmbclass1, &f0904mnu::cmbclass1_Click}, {cmbsub1, &f0904mnu::cmbsub1_Click}, {cmbetype, &f0904mnu::cmbetype_Click},
+        {cmbclass1, &f0904mnu::cmbclass1_Click}, {cmbsub1, &f0904mnu::cmbsub1_Click},
         {cmbeset, &f0904mnu::cmbeset_Click},     {cmbuno, &f0904mnu::cmbuno_Click},   {cmbmenu, &f0904mnu::cmbmenu_Click}};
     for (const auto& [box, handler] : fills) connect(box, &QComboBox::activated, this, handler);
-    // An exam is read in (its edits asked about first), and a question number placed in the grid,
-    // when chosen.
+    // An exam type lists its exams (saying which lists are missing), an exam is read in (its edits
+    // asked about first), and a question number placed in the grid, when chosen.
+    onChosen(cmbetype, [this] { cmbetype_Click(); });
     onChosen(cmbeno, [this] { cmbeno_Click(); });
     onChosen(cmbpno, [this] { cmbpno_Click(); });
     connect(mnuopen, &QAction::triggered, this, &f0904mnu::mnuopen_Click);

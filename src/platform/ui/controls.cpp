@@ -66,7 +66,8 @@ class ChosenNotStepped : public QObject {
 public:
     ChosenNotStepped(QComboBox* list, std::function<void(ListEntry)> handler, std::function<bool(const QString&)> acts, bool showsChosen)
         : QObject(list), m_list(list), m_handler(std::move(handler)), m_acts(std::move(acts)), m_showsChosen(showsChosen) {
-        setObjectName(QLatin1String(kChosenName));
+        // Named for `showChosen`, and for the tests that find the lists stepping only shows.
+        setObjectName(QLatin1String(showsChosen ? kChosenName : "kvChosenWhenActing"));
         m_chosen = list->currentIndex();
         list->installEventFilter(this);
         connect(list, &QComboBox::activated, this, [this] { take(m_inside ? ListEntry::SteppedOnto : ListEntry::Chosen); });
