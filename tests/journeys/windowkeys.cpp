@@ -639,10 +639,11 @@ QStringList expectListsActOnlyWhenChosen(QWidget* window, const std::string& tit
             if (const QString t = list->itemText(i).trimmed(); !t.isEmpty() && t.at(0).isLetterOrNumber() && i != at) letter = t.left(1);
         const QList<Qt::Key> keys = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home};
         for (Qt::Key k : keys) {
+            if (!hasKeys(list)) break;  // said below
             QTest::keyClick(QApplication::focusWidget(), k);
             QApplication::processEvents();
         }
-        if (!letter.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), letter);
+        if (!letter.isEmpty() && hasKeys(list)) QTest::keyClicks(QApplication::focusWidget(), letter);
         QApplication::processEvents();
         // A list the keys open (FORMAT's, where the arrows open it rather than step) closes by Esc.
         if (QWidget* open = QApplication::activePopupWidget()) {

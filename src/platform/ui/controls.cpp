@@ -59,9 +59,8 @@ constexpr const char* kChosenName = "kvChosenNotStepped";
 // Keys and the wheel in the closed list step from entry to entry: each goes to the list as
 // usual, and an `activated` it brings is told as a step. Enter there chooses an entry that acts,
 // as Enter in the open list does (a list one types into takes Enter in its edit part, which
-// chooses the entry typed).
-// A list whose entries only show as they are stepped onto (`showsChosen`) shows its chosen entry
-// again when the keys leave it without a choice.
+// chooses the entry typed). A list whose entries only show as they are stepped onto
+// (`showsChosen`) shows its chosen entry again when the keys leave it without a choice.
 class ChosenNotStepped : public QObject {
 public:
     ChosenNotStepped(QComboBox* list, std::function<void(ListEntry)> handler, std::function<bool(const QString&)> acts, bool showsChosen)
