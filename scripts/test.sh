@@ -12,6 +12,8 @@ python3 scripts/check-doc-names.py
 python3 scripts/check-two-copies-table.py
 # Every reader of a counted file's header has its row in the header-damage table.
 python3 scripts/check-damage-table.py
+# Every drop-down list whose choice acts goes through the one rule (plat::onChosen).
+python3 scripts/check-combo-choices.py
 # The benchmarks and screenshot programs are built here too, so that a link error in them is seen:
 # the libraries they link are built already, which leaves only their own sources and links (the
 # fuzz tree and a Release tree build the libraries again). The benchmarks are run by hand.

@@ -165,21 +165,31 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     buildMenus();
 
     // A choice in the chain leaves the question on show: its unsaved edits are asked about first.
-    const std::pair<QComboBox*, std::function<void()>> chain[] = {
-        {cmbclass, [this] { cmbclass_Click(); }},
-        {cmbsub, [this] { cmbsub_Click(); }},
+    // The boxes below follow an entry stepped onto; what opens a window (a list editor, a book's
+    // lesson or page) waits until the entry is chosen.
+    const auto never = [](const QString&) { return false; };
+    const auto inBook = [this](const QString&) { return m_model.bookMode; };
+    const auto bookLesson = [this](const QString& text) { return m_model.bookMode && !isAddRemove(text); };
+    const auto addRemoveOrBook = [this](const QString& text) { return isAddRemove(text) || m_model.bookMode; };
+    struct Link {
+        QComboBox* box;
+        std::function<void(ListEntry)> handler;
+        std::function<bool(const QString&)> acts, onlyShowsStepped;
+    };
+    const Link chain[] = {
+        {cmbclass, [this](ListEntry how) { cmbclass_Click(how); }, isAddRemove, never},
+        {cmbsub, [this](ListEntry how) { cmbsub_Click(how); }, isAddRemove, never},
         // "Add/Remove" opens the lesson list in the book chain too.
-        {cmbuno, [this] { m_model.bookMode && !isAddRemove(cmbuno->currentText()) ? PromptNewLesson() : cmbuno_Click(); }},
-        {cmbmenu, [this] { cmbmenu_Click(); }},
-        {cmbpno, [this] { m_model.bookMode ? ChooseBookPage() : cmbpno_Click(); }}};
-    for (const auto& link : chain) {
-        connect(link.first, &QComboBox::activated, this, [this, box = link.first, handler = link.second] {
-            if (leaveQuestionFor(box)) handler();
+        {cmbuno, [this, bookLesson](ListEntry how) { bookLesson(cmbuno->currentText()) ? PromptNewLesson() : cmbuno_Click(how); }, addRemoveOrBook, bookLesson},
+        {cmbmenu, [this](ListEntry how) { cmbmenu_Click(how); }, isAddRemove, never},
+        {cmbpno, [this](ListEntry) { m_model.bookMode ? ChooseBookPage() : cmbpno_Click(); }, inBook, inBook}};
+    for (const Link& link : chain) {
+        onEntry(link.box, [this, link](ListEntry how) {
+            if (how == ListEntry::SteppedOnto && link.onlyShowsStepped(link.box->currentText())) return;
+            if (leaveQuestionFor(link.box)) link.handler(how);
             rememberChoices();
-        });
+        }, link.acts);
     }
-    // "Add/Remove" opens its list editor when chosen, not while the arrow keys pass over it.
-    for (QComboBox* box : {cmbclass, cmbsub, cmbuno, cmbmenu}) opensOnlyWhenChosen(box, isAddRemove);
     connect(chkasave, &QCheckBox::clicked, this, &f1205bks::chkasave_Click);
     connect(mnuopenb, &QAction::triggered, this, &f1205bks::mnuopenb_Click);
     connect(mnuopenu, &QAction::triggered, this, &f1205bks::mnuopenu_Click);
@@ -353,7 +363,7 @@ void f1205bks::showFileList() {
     cmbllen->addItems(items);
 }
 
-void f1205bks::cmbclass_Click() {
+void f1205bks::cmbclass_Click(ListEntry how) {
     leaveBookMode();
     for (BookBox* b : {&subjectBox(), &lessonBox(), &menuBox(), &numberBox()}) {
         b->clear();
@@ -361,7 +371,7 @@ void f1205bks::cmbclass_Click() {
     }
     forgetListed(2);
     if (isAddRemove(cmbclass->currentText())) {
-        if (!steppedOnto(cmbclass)) Forms::showOver<f1211cls>(*this, m_ctx);
+        if (how == ListEntry::Chosen) Forms::showOver<f1211cls>(*this, m_ctx);
         return;
     }
     cmbsub->setEnabled(true);
@@ -370,7 +380,7 @@ void f1205bks::cmbclass_Click() {
     if (const QString missing = ClassFoldersMissing(cmbclass->currentText()); !missing.isEmpty()) sayAbout(cmbclass, missing);
 }
 
-void f1205bks::cmbsub_Click() {
+void f1205bks::cmbsub_Click(ListEntry how) {
     leaveBookMode();
     for (BookBox* b : {&lessonBox(), &menuBox(), &numberBox()}) {
         b->clear();
@@ -378,7 +388,7 @@ void f1205bks::cmbsub_Click() {
     }
     forgetListed(3);
     if (isAddRemove(cmbsub->currentText())) {
-        if (!steppedOnto(cmbsub)) Forms::showOver<f1214sub>(*this, m_ctx);
+        if (how == ListEntry::Chosen) Forms::showOver<f1214sub>(*this, m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
@@ -473,7 +483,7 @@ void f1205bks::listAgainWhatChanged() {
     if (listed) rememberChoices();
 }
 
-void f1205bks::cmbuno_Click() {
+void f1205bks::cmbuno_Click(ListEntry how) {
     for (BookBox* b : {&menuBox(), &numberBox()}) {
         b->clear();
         b->setEnabled(false);
@@ -481,7 +491,7 @@ void f1205bks::cmbuno_Click() {
     forgetListed(4);
     if (isAddRemove(cmbuno->currentText())) {
         // The lessons are being listed, not one of them chosen: no title is read or made.
-        if (!steppedOnto(cmbuno)) Forms::showOver<f1215les>(*this, m_ctx);
+        if (how == ListEntry::Chosen) Forms::showOver<f1215les>(*this, m_ctx);
         return;
     }
     QString title;
@@ -495,7 +505,7 @@ void f1205bks::cmbuno_Click() {
     markShown();
 }
 
-void f1205bks::cmbmenu_Click() {
+void f1205bks::cmbmenu_Click(ListEntry how) {
     leaveBookMode();
     numberBox().clear();
     numberBox().setEnabled(false);
@@ -503,7 +513,7 @@ void f1205bks::cmbmenu_Click() {
     SelectionRecord sel;
     GetBookSelection(sel, m_selection);
     if (isAddRemove(sel.Menu)) {
-        if (!steppedOnto(cmbmenu)) Forms::showOver<f1210mnu>(*this, m_ctx);
+        if (how == ListEntry::Chosen) Forms::showOver<f1210mnu>(*this, m_ctx);
         return;
     }
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {

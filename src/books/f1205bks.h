@@ -13,6 +13,7 @@
 #include "platform/autosave.h"
 #include "platform/filestamp.h"
 #include "platform/twips.h"
+#include "platform/ui/controls.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
 
@@ -120,10 +121,11 @@ public:
     QAction* mnudflow;
     QAction *mnucopy1, *mnutest;
 
-    void cmbclass_Click();
-    void cmbsub_Click();
-    void cmbuno_Click();
-    void cmbmenu_Click();
+    // Stepped onto, "Add/Remove" only shows; chosen, it opens its list editor.
+    void cmbclass_Click(plat::ListEntry how = plat::ListEntry::Chosen);
+    void cmbsub_Click(plat::ListEntry how = plat::ListEntry::Chosen);
+    void cmbuno_Click(plat::ListEntry how = plat::ListEntry::Chosen);
+    void cmbmenu_Click(plat::ListEntry how = plat::ListEntry::Chosen);
     void cmbpno_Click();
     void chkasave_Click();
     void txtsol_Change(int index);

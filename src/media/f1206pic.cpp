@@ -144,7 +144,7 @@ f1206pic::f1206pic(AppContext& ctx) : m_ctx(&ctx) {
     connect(mnuspeed, &QAction::triggered, this, &f1206pic::mnuspeed_Click);
 
     cmbpic = AddFileList(body, QStringLiteral("cmbpic"), QStringLiteral("Pictures"));
-    connect(cmbpic, &QComboBox::activated, this, &f1206pic::cmbpic_Click);
+    onChosen(cmbpic, [this] { cmbpic_Click(); });
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));
     imgpic->setAccessibleName(QStringLiteral("Picture"));

@@ -67,7 +67,7 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
 
     cmbavi = AddFileList(body, QStringLiteral("cmbavi"), QStringLiteral("Clips"));
     cmbavi->setToolTip(QStringLiteral("If File not found, It can't Play. "));
-    connect(cmbavi, &QComboBox::activated, this, &f1207vid::cmbavi_Click);
+    onChosen(cmbavi, [this] { cmbavi_Click(); });
     WindowsMediaPlayer1 = new QVideoWidget(body);
     WindowsMediaPlayer1->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
     WindowsMediaPlayer1->setAccessibleName(QStringLiteral("Video"));

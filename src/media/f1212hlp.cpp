@@ -94,7 +94,7 @@ f1212hlp::f1212hlp() {
     cmbact = new QComboBox(body);
     cmbact->setObjectName(QStringLiteral("cmbact"));
     cmbact->setToolTip(QStringLiteral("Formats"));
-    connect(cmbact, &QComboBox::activated, this, &f1212hlp::cmbact_Click);
+    onChosen(cmbact, [this] { cmbact_Click(); });
     txtfmt = new QLineEdit(body);
     txtfmt->setObjectName(QStringLiteral("txtfmt"));
     txtfmt->setToolTip(QStringLiteral("Enter New Format"));

@@ -35,7 +35,7 @@ f1219pdf::f1219pdf() {
     cmbpdf = AddFileList(body, QStringLiteral("cmbpdf"), QStringLiteral("PDF files"));
     setFontName(cmbpdf, QStringLiteral("MS Sans Serif"));
     setFontSize(cmbpdf, 8.25);
-    connect(cmbpdf, &QComboBox::activated, this, &f1219pdf::cmbpdf_Click);
+    onChosen(cmbpdf, [this] { cmbpdf_Click(); });
     lbl[2] = new QLabel(QStringLiteral("Double Click The Below PDF"), body);
     lbl[2]->setObjectName(controlName("lbl", 2));
     lbl[2]->setToolTip(QStringLiteral("Subject / Book"));

@@ -67,7 +67,7 @@ fexeltbl::fexeltbl() {
     cmbexel->setInsertPolicy(QComboBox::NoInsert);
     setBackColor(cmbexel, QColor(255, 255, 192));
     cmbexel->lineEdit()->installEventFilter(this);
-    connect(cmbexel, &QComboBox::activated, this, &fexeltbl::cmbexel_Click);
+    onChosen(cmbexel, [this] { cmbexel_Click(); });
     cmbindx = new QComboBox(body);
     cmbindx->setObjectName(QStringLiteral("cmbindx"));
     cmbindx->hide();

@@ -75,7 +75,7 @@ frmtest::frmtest() {
     drvdir->setAccessibleName(QStringLiteral("Drive"));
     dirdir->setAccessibleName(QStringLiteral("Folders"));
     filelist->setAccessibleName(QStringLiteral("Files"));
-    connect(drvdir, &QComboBox::activated, this, &frmtest::drvdir_Change);
+    onChosen(drvdir, [this] { drvdir_Change(); });
     connect(dirdir, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setDirPath(item->data(kPathRole).toString()); });
     Form_Load();

@@ -56,7 +56,7 @@ fwordpad::fwordpad() {
     setFontSize(cmbdoc, 8.25);
     // Only a pick from the list opens a document, never Enter in the edit field.
     cmbdoc->lineEdit()->installEventFilter(this);
-    connect(cmbdoc, &QComboBox::activated, this, &fwordpad::cmbdoc_Click);
+    onChosen(cmbdoc, [this] { cmbdoc_Click(); });
 
     lbl[2] = new QLabel(QStringLiteral("Double Click The Below Document"), body);
     lbl[2]->setObjectName(QStringLiteral("lbl(2)"));

@@ -104,7 +104,10 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
         cmb1[size_t(i)] = new QComboBox(body);
         cmb1[size_t(i)]->setObjectName(controlName("cmb1", i));
         cmb1[size_t(i)]->setFont(listFont);
-        connect(cmb1[size_t(i)], &QComboBox::activated, this, [this, i] { cmb1_Click(i); });
+        // The font list shows its font as the arrow keys pass over it; a list of headings reads one
+        // in (its edits asked about first) when chosen.
+        if (i == 0) connect(cmb1[0], &QComboBox::activated, this, [this] { cmb1_Click(0); });
+        else onChosen(cmb1[size_t(i)], [this, i] { cmb1_Click(i); });
     }
     for (int i = 12; i <= 14; ++i) lbl[size_t(i)]->hide();
     for (int i = 8; i <= 10; ++i) cmb1[size_t(i)]->hide();

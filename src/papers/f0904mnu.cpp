@@ -338,11 +338,16 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
     mnuhelp = item(this, QStringLiteral("&Help"), "mnuhelp", false, false);
     menuBar()->addActions({mnuupload, mnupapersq, mnupapers, mnuqpapers, mnuapapers, mnuboth, mnumissed, mnuhelp});
 
-    const std::pair<QComboBox*, void (f0904mnu::*)()> clicks[] = {
-        {cmbclass1, &f0904mnu::cmbclass1_Click}, {cmbsub1, &f0904mnu::cmbsub1_Click}, {cmbetype, &f0904mnu::cmbetype_Click},
-        {cmbeset, &f0904mnu::cmbeset_Click},     {cmbeno, &f0904mnu::cmbeno_Click},   {cmbuno, &f0904mnu::cmbuno_Click},
-        {cmbmenu, &f0904mnu::cmbmenu_Click},     {cmbpno, &f0904mnu::cmbpno_Click}};
-    for (const auto& [box, handler] : clicks) connect(box, &QComboBox::activated, this, handler);
+    // These only list what is under them, also as the arrow keys pass over their entries.
+    const std::pair<QComboBox*, void (f0904mnu::*)()> fills[] = {
+        {cmbclass1, &f0904mnu::cmbclass1_Click}, {cmbsub1, &f0904mnu::cmbsub1_Click},
+        {cmbeset, &f0904mnu::cmbeset_Click},     {cmbuno, &f0904mnu::cmbuno_Click},   {cmbmenu, &f0904mnu::cmbmenu_Click}};
+    for (const auto& [box, handler] : fills) connect(box, &QComboBox::activated, this, handler);
+    // An exam type lists its exams (saying which lists are missing), an exam is read in (its edits
+    // asked about first), and a question number placed in the grid, when chosen.
+    onChosen(cmbetype, [this] { cmbetype_Click(); });
+    onChosen(cmbeno, [this] { cmbeno_Click(); });
+    onChosen(cmbpno, [this] { cmbpno_Click(); });
     connect(mnuopen, &QAction::triggered, this, &f0904mnu::mnuopen_Click);
     connect(mnusave, &QAction::triggered, this, &f0904mnu::mnusave_Click);
     connect(mnucnp[1], &QAction::triggered, this, [this] { mnucnp_Click(1); });

@@ -59,7 +59,7 @@ frmprint::frmprint(AppContext& ctx) : m_ctx(ctx) {
         if (c->isEditable()) nameEditPart(c);
         if (i >= 3) c->setToolTip(QString::fromLatin1(kMarginTips[i - 3]));
         cmb[size_t(i)] = c;
-        connect(c, &QComboBox::activated, this, [this, i] { cmb_Click(i); });
+        onChosen(c, [this, i] { cmb_Click(i); });
     }
     const char* const options[2] = {"All Pages", "Page Numbers, Ranges"};
     for (int i = 0; i < 2; ++i) {

@@ -242,7 +242,7 @@ f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
         qb->addAction(mnuqb[size_t(i)]);
     }
 
-    connect(cmbuno, &QComboBox::activated, this, &f1203qab::cmbuno_Click);
+    onChosen(cmbuno, [this] { cmbuno_Click(); });
     connect(cmbuno2, &QComboBox::activated, this, &f1203qab::cmbuno2_Click);
     connect(cmbmenu, &QComboBox::activated, this, &f1203qab::cmbmenu_Click);
     connect(cmbqno, &QComboBox::activated, this, &f1203qab::cmbqno_Click);

@@ -254,13 +254,12 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     mnuhelp = menuAction(menuBar(), QStringLiteral("mnuhelp"), QStringLiteral("&Help"));
     mnuhelp->setVisible(false);
 
-    connect(cmbclass, &QComboBox::activated, this, &f1304orv::cmbclass_Click);
-    connect(cmbmode, &QComboBox::activated, this, &f1304orv::cmbmode_Click);
-    connect(cmbdno, &QComboBox::activated, this, &f1304orv::cmbdno_Click);
-    connect(cmbslots, &QComboBox::activated, this, &f1304orv::cmbslots_Click);
-    // A mode, a date or a period starts the day or demands the period when chosen, not while
-    // the arrow keys pass over it.
-    for (QComboBox* box : {cmbmode, cmbdno, cmbslots}) opensOnlyWhenChosen(box, [](const QString&) { return true; });
+    // A class, a mode, a date or a period changes or starts the day, or demands the period, when
+    // chosen, not while the arrow keys pass over it.
+    onChosen(cmbclass, [this] { cmbclass_Click(); });
+    onChosen(cmbmode, [this] { cmbmode_Click(); });
+    onChosen(cmbdno, [this] { cmbdno_Click(); });
+    onChosen(cmbslots, [this] { cmbslots_Click(); });
     connect(mnuopen, &QAction::triggered, this, &f1304orv::mnuopen_Click);
     connect(mnuopenbook, &QAction::triggered, this, &f1304orv::mnuopenbook_Click);
     connect(mnuback, &QAction::triggered, this, &f1304orv::mnuback_Click);
@@ -374,6 +373,17 @@ void f1304orv::clearDemand() {
 }
 
 void f1304orv::cmbclass_Click() {
+    // Another class ends the running day: asked first while periods are still to come, and No
+    // keeps the class and its day.
+    const QString chosen = cmbclass->currentText();
+    if (chosen != m_class && Timer1->isActive() && txt[6]->text() != QLatin1String(kHaveAGoodDay)) {
+        if (!askLeave(QStringLiteral("The Day's Periods Stop When The Class Changes. Change The Class?"))) {
+            cmbclass->setCurrentIndex(cmbclass->findText(m_class));
+            return;
+        }
+        stopDay();
+    }
+    m_class = chosen;
     // Another class's day: the next tick loads it from its first period.
     m_run.restart();
     cmbmode->setEnabled(true);
@@ -382,7 +392,6 @@ void f1304orv::cmbclass_Click() {
 }
 
 void f1304orv::cmbmode_Click() {
-    if (steppedOnto(cmbmode)) return;
     Trapped("1304:01", trap::message(), [&]() -> int16_t {
         const QString mode = trimBlanks(cmbmode->currentText().left(4));
         if (mode.isEmpty()) {
@@ -403,7 +412,6 @@ void f1304orv::cmbmode_Click() {
 }
 
 void f1304orv::cmbdno_Click() {
-    if (steppedOnto(cmbdno)) return;
     Trapped("1304:02", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbmode->currentText().left(4)) != u"Auto") {
             const int chosen = cmbdno->currentIndex() + 1;
@@ -432,7 +440,6 @@ void f1304orv::startRun() {
 }
 
 void f1304orv::cmbslots_Click() {
-    if (steppedOnto(cmbslots)) return;
     const QString chosen = trimBlanks(cmbslots->currentText());
     if (chosen.isEmpty()) {
         say(QStringLiteral("Enter Period"));
@@ -449,7 +456,7 @@ void f1304orv::cmbslots_Click() {
 void f1304orv::mnutavrin_Click(int index) {
     Trapped("1304:04", trap::silent(), [&]() -> int16_t {
         QAction* a = mnutavrin.at(size_t(index));
-        if (trimBlanks(cmbclass->currentText()).isEmpty()) {
+        if (trimBlanks(m_class).isEmpty()) {
             say(QStringLiteral("Enter Tavrin Class"));
             return 0;
         }
@@ -560,15 +567,15 @@ void f1304orv::Timer1_Timer() {
             DayRecord d;
             d.DayNo = int16_t(m_run.dayNo());
             QString why;
-            if (OpenClassTimeTable(m_ctx.fileList(), cmbclass->currentText(), d, &why) == 0) {
+            if (OpenClassTimeTable(m_ctx.fileList(), m_class, d, &why) == 0) {
                 listPeriods(d);
                 mnutime->setEnabled(true);
                 FileInfo fi;
-                if (TimeTableFile(cmbclass->currentText(), fi) == 0) m_dayFile = fi;
+                if (TimeTableFile(m_class, fi) == 0) m_dayFile = fi;
             } else {
                 d = DayRecord{};
                 // None of the day's periods can be presented: the screen says why, as for one.
-                QString cls = cmbclass->currentText();
+                QString cls = m_class;
                 DropLastTwo(cls);
                 notPresented(QStringLiteral("the periods of %1, class %2").arg(trimBlanks(cmbdno->currentText()), trimBlanks(cls)),
                              why.isEmpty() ? QStringLiteral("the class's time table can't be read") : why);
@@ -589,7 +596,7 @@ void f1304orv::Timer1_Timer() {
         showCurrentTime();
         if (t.clearDemand) clearDemand();
         const DayRecord& d = m_run.day();
-        const QString cls = cmbclass->currentText();
+        const QString cls = m_class;
         // What the day could not do stays listed for the teacher, who is at work in another
         // window, until the teacher clears it: the next period does not take its place.
         for (int k : t.passedOver) m_notes << QStringLiteral("Passed over: ") + PeriodNote(k, d, cls) + QStringLiteral(" (its time was over before its turn)");

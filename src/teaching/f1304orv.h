@@ -127,6 +127,8 @@ private:
     // The windows the notice board put up: they go with this screen.
     QList<QPointer<QWidget>> m_notices;
     bool m_restarting = false;  // Stop closes the screen to show it afresh: the day is over already
+    // The class chosen, whose day runs: the box may show another only stepped onto.
+    QString m_class;
 };
 
 // Shows the teaching screen when the context asks for it.

@@ -354,8 +354,10 @@ f1311orj::f1311orj(AppContext& ctx)
     mnuhelp = makeAction(this, QStringLiteral("mnuhelp"), QStringLiteral("&Help"));
     for (QAction* a : {mnuupload, mnutime, mnuhelp}) menuBar()->addAction(a);
 
-    connect(cmbclass1, &QComboBox::activated, this, &f1311orj::cmbclass1_Click);
-    connect(cmbdno, &QComboBox::activated, this, &f1311orj::cmbdno_Click);
+    // A table class or a date is read into the grid (asked about first) when chosen, not while the
+    // arrow keys pass over it.
+    onChosen(cmbclass1, [this] { cmbclass1_Click(); });
+    onChosen(cmbdno, [this] { cmbdno_Click(); });
     // A typed date is one of the list's 366 or refused at Enter: it never becomes an entry of its
     // own (a day the file does not hold). A click into the box selects its date, so that what is
     // typed replaces it.
@@ -363,11 +365,14 @@ f1311orj::f1311orj(AppContext& ctx)
     connect(cmbdno->lineEdit(), &QLineEdit::returnPressed, this, &f1311orj::dateTyped);
     cmbdno->installEventFilter(this);
     cmbdno->lineEdit()->installEventFilter(this);
-    connect(cmbclass, &QComboBox::activated, this, &f1311orj::cmbclass_Click);
-    connect(cmbsub, &QComboBox::activated, this, &f1311orj::cmbsub_Click);
+    // The period's class goes into the grid, and a question number writes the period, when chosen;
+    // a subject lists its lessons as it is stepped onto, its "Add/Remove" opening the list editor
+    // only when chosen; a lesson and a menu only list what is under them.
+    onChosen(cmbclass, [this] { cmbclass_Click(); });
+    onEntry(cmbsub, [this](ListEntry how) { cmbsub_Click(how); }, isAddRemove);
     connect(cmbuno, &QComboBox::activated, this, &f1311orj::cmbuno_Click);
     connect(cmbmenu, &QComboBox::activated, this, &f1311orj::cmbmenu_Click);
-    connect(cmbpno, &QComboBox::activated, this, &f1311orj::cmbpno_Click);
+    onChosen(cmbpno, [this] { cmbpno_Click(); });
     connect(mnupno, &QAction::triggered, this, &f1311orj::mnupno_Click);
     connect(mnusave, &QAction::triggered, this, &f1311orj::mnusave_Click);
     connect(mnucnp[1], &QAction::triggered, this, [this] { mnucnp_Click(1); });
@@ -597,13 +602,13 @@ void f1311orj::cmbclass_Click() {
     });
 }
 
-void f1311orj::cmbsub_Click() {
+void f1311orj::cmbsub_Click(ListEntry how) {
     for (QComboBox* c : {cmbuno, cmbmenu, cmbpno}) {
         c->clear();
         c->setEnabled(false);
     }
     if (isAddRemove(cmbsub->currentText())) {
-        Forms::showOver<f1214sub>(*this, m_ctx);
+        if (how == ListEntry::Chosen) Forms::showOver<f1214sub>(*this, m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
@@ -739,6 +744,8 @@ int16_t f1311orj::saveDay() {
         auto notice = [popup](const char* text) {
             if (popup) popup->show(QLatin1String(text));
         };
+        // The day goes to the class chosen, not to one the keys only passed over.
+        showChosen(cmbclass1);
         if (trimBlanks(cmbclass1->currentText()).isEmpty()) {
             notice("Enter Class");
             return 1;

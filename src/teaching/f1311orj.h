@@ -6,6 +6,7 @@
 #include "platform/saidonce.h"
 #include "mcom1304.h"
 #include "platform/twips.h"
+#include "platform/ui/controls.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
 
@@ -105,7 +106,7 @@ public:
     void cmbclass1_Click();
     void cmbdno_Click();
     void cmbclass_Click();
-    void cmbsub_Click();
+    void cmbsub_Click(plat::ListEntry how = plat::ListEntry::Chosen);
     void cmbuno_Click();
     void cmbmenu_Click();
     void cmbpno_Click();

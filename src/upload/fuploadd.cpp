@@ -173,7 +173,7 @@ fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<Upload
         {cmbpno, &UploadForm::cmbpno},     {cmbtopage, &UploadForm::cmbtopage}, {cmberrpno, &UploadForm::cmberrpno}};
     for (const auto& [box, member] : lists) {
         UploadList UploadForm::*m = member;
-        connect(box, &QComboBox::activated, this, [this, m](int i) { run([&] { ((*m_form).*m).pick(i); }); });
+        onChosen(box, [this, m, box] { run([&] { ((*m_form).*m).pick(box->currentIndex()); }); });
     }
     connect(txtlno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtlno = t; });
     connect(txtchrno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtchrno = t; });

@@ -671,8 +671,8 @@ protected:
 } // namespace
 
 // A keyboard user heads a column: the menu opens with its first list, Class, focused; the class
-// is stepped to, Tab reaches the PO box, Enter opens HEADINGS, a heading is picked with the
-// arrow keys and Space on "Copy" puts it over the column. Space on the next box opens HEADINGS
+// is stepped to, Tab reaches the PO box, Enter opens HEADINGS, a heading is stepped to with the
+// arrow keys and chosen by Enter, and Space on "Copy" puts it over the column. Space on the next box opens HEADINGS
 // too.
 TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
     menu(QStringLiteral("&Menu|&Start"));
@@ -700,6 +700,7 @@ TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
     }
     ASSERT_TRUE(tabTo(QStringLiteral("English"))) << focusedName().toStdString();
     ASSERT_TRUE(stepTo(QStringLiteral("Glossary    1")));
+    press(Qt::Key_Return);  // the heading chosen: stepping onto it only shows the entry
     ASSERT_TRUE(tabTo(QStringLiteral("Copy"))) << focusedName().toStdString();
     press(Qt::Key_Space);
     EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));

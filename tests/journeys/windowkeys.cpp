@@ -5,6 +5,8 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QComboBox>
 #include <QHashFunctions>
 #include <QLabel>
@@ -581,4 +583,81 @@ void expectListsCloseByEscAlone(QWidget* window, const std::string& title) {
         EXPECT_TRUE(stays) << title << ": Esc in an open list left the window";
         if (!stays) return;
     }
+}
+
+namespace {
+// Every file under root, by path, with its bytes.
+QHash<QString, QByteArray> filesUnder(const QString& root) {
+    QHash<QString, QByteArray> out;
+    for (QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile f(it.next());
+        out.insert(f.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)"));
+    }
+    return out;
+}
+
+QList<QWidget*> windowsShowing() {
+    QList<QWidget*> out;
+    // A list's own open list is no window of its own.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->inherits("QComboBoxPrivateContainer")) out << w;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->isVisible()) out << sub;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool hasKeys(const QComboBox* list) {
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == list || list->isAncestorOf(f));
+}
+} // namespace
+
+QStringList expectListsActOnlyWhenChosen(QWidget* window, const std::string& title, const ShownCount& shown, const QString& root) {
+    QStringList stepped;
+    const QPointer<QWidget> top = window->window();
+    const QHash<QString, QByteArray> files = filesUnder(root);
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (!top || !showing(list) || !list->isEnabled() || list->count() == 0) continue;
+        if (list->count() == 1 && list->currentIndex() == 0) continue;  // nothing to step onto
+        // A list whose entries only show as they are stepped onto (plat::onChosen) shows its chosen one
+        // again once the keys leave it.
+        const bool showsChosen = list->findChild<QObject*>(QStringLiteral("kvChosenNotStepped"), Qt::FindDirectChildrenOnly);
+        // Reached by Tab, as a keyboard user goes.
+        for (int tabs = 0; tabs < 200 && !hasKeys(list) && QApplication::focusWidget(); ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        if (!hasKeys(list)) continue;  // out of the Tab order: the Tab check says so
+        const std::string name = nameOf(list);
+        stepped << QString::fromStdString(name);
+        const qsizetype said = shown();
+        const QList<QWidget*> windows = windowsShowing();
+        const int at = list->currentIndex();
+        QString letter;
+        for (int i = list->count() - 1; i >= 0 && letter.isEmpty(); --i)
+            if (const QString t = list->itemText(i).trimmed(); !t.isEmpty() && t.at(0).isLetterOrNumber() && i != at) letter = t.left(1);
+        const QList<Qt::Key> keys = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home};
+        for (Qt::Key k : keys) {
+            if (!hasKeys(list)) break;  // said below
+            QTest::keyClick(QApplication::focusWidget(), k);
+            QApplication::processEvents();
+        }
+        if (!letter.isEmpty() && hasKeys(list)) QTest::keyClicks(QApplication::focusWidget(), letter);
+        QApplication::processEvents();
+        // A list the keys open (FORMAT's, where the arrows open it rather than step) closes by Esc.
+        if (QWidget* open = QApplication::activePopupWidget()) {
+            QTest::keyClick(open->focusWidget() ? open->focusWidget() : open, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(shown(), said) << title << ": stepping over " << name << " asked or said something";
+        EXPECT_EQ(windowsShowing(), windows) << title << ": stepping over " << name << " opened or closed a window";
+        EXPECT_TRUE(hasKeys(list)) << title << ": stepping over " << name << " took the keys away";
+        if (!hasKeys(list)) continue;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        if (showsChosen && !list->isEditable()) EXPECT_EQ(list->currentIndex(), at) << title << ": " << name << " left showing an entry not chosen";
+    }
+    EXPECT_TRUE(filesUnder(root) == files) << title << ": stepping over its lists changed a file";
+    return stepped;
 }

@@ -35,6 +35,12 @@ void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title);
 // list alone, and the window stays, as every window's Esc that goes back must let it.
 void expectListsCloseByEscAlone(QWidget* window, const std::string& title);
 
+// Each drop-down list of the window in sight, reached by Tab: the arrow keys, the page keys, Home,
+// End and a typed letter step over its entries, and no window opens, no box is asked (`shown`) and
+// no file under `root` changes; the keys gone on by Tab, a list whose choice acts (plat::onChosen)
+// shows the entry it showed before. The lists stepped over, by name.
+QStringList expectListsActOnlyWhenChosen(QWidget* window, const std::string& title, const ShownCount& shown, const QString& root);
+
 // Which window each window of its own was opened over: the one the user was last in when it first
 // showed (a question box asked just before is no such window: the window it was asked over is).
 class OpenedOver {

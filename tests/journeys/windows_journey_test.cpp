@@ -654,6 +654,11 @@ TEST_P(WindowTable, WorksByKeysAlone) {
         ASSERT_NE(w, nullptr);
         expectMenusOpenByTheirLetters(w, GetParam().title);
         expectListsCloseByEscAlone(w, GetParam().title);
+        // Back where the keys were.
+        w = bringToFront(QString::fromLatin1(GetParam().title));
+        ASSERT_NE(w, nullptr);
+        expectListsActOnlyWhenChosen(w, GetParam().title, [this] { return qsizetype(dialogs->asked.size()) + popup->shown.size(); },
+                                     m_dir->path());
     }
     // A window the steps opened another one after (the answer paper, then the question paper)
     // is brought to the front first, as the user does.

@@ -457,13 +457,15 @@ void clickCentre(QWidget* w) {
 
 class MenuUseTest : public MenuTest {
 protected:
-    // A number chosen as a user does: the question box focused, its leading digits typed.
+    // A number chosen as a user does: the question box focused, its leading digits typed (which
+    // only find the entry), and Enter.
     void typeQuestion(f0904mnu* f, int n) {
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
         f->cmbpno->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), f->cmbpno);
         QTest::keyClicks(QApplication::focusWidget(), QString::number(n));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     // The headings form opened from code box n, a default heading chosen, and "&Copy".
     void pickHeading(f0904mnu* f, int n, const QString& line) {
@@ -505,6 +507,39 @@ TEST_F(MenuUseTest, APickedHeadingKeepsItsMenusQuestionsInOneColumn) {
     EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("5,9,3"));
     EXPECT_EQ(f->txt[3][1]->text(), QStringLiteral("AV"));
     EXPECT_EQ(paper(3).Cell(0, 1), QStringLiteral("Glossary  "));
+}
+
+// The arrows, the page keys and a typed digit passing over the question numbers, or the exams,
+// place nothing, read no other exam in and ask nothing; Enter places the number shown.
+TEST_F(MenuUseTest, TheQuestionsAndExamsActOnlyWhenChosen) {
+    questions({5, 9, 12});
+    f0904mnu* f = open();
+    chooseExam(f, 1);
+    place(f, {});
+    f->grid().setHeading(1, QStringLiteral("Edited"));  // an edit another exam would ask about
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const QStringList before = f->grid().savedTexts();
+    const qsizetype asked = dialogs->asked.size();
+    const int exam = f->cmbeno->currentIndex();
+    for (QComboBox* box : {f->cmbpno, f->cmbeno}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_9, Qt::Key_Down})
+            QTest::keyClick(QApplication::focusWidget(), k);
+        EXPECT_EQ(f->grid().savedTexts(), before);
+        EXPECT_EQ(dialogs->asked.size(), asked);
+    }
+    EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("AV"));
+    // The keys gone from the exams, the box shows the exam on show again.
+    f->cmbpno->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->cmbeno->currentIndex(), exam);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const QString number = f->cmbpno->currentText();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f->txt[2][1]->text(), number);
 }
 
 TEST_F(MenuUseTest, ANumberACellCannotKeepIsRefusedWhenPlacedAsSaveRefusesIt) {

@@ -1,6 +1,8 @@
 // The teaching screen driven as a teacher drives it, its 20-second tick called directly with
 // the test clock set to the minute wanted.
 #include "books/bookmedia.h"
+#include "lists/classtree.h"
+#include "lists/listedit.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -439,6 +441,62 @@ TEST_F(TeachScreenTest, TheModeDateAndPeriodAreChosenByEnterNotWhileTheArrowsPas
     press(Qt::Key_Return);
     EXPECT_EQ(f->run().demanded(), shownPeriod);
     EXPECT_TRUE(f->cmbslots->isHidden());
+}
+
+// Two classes in use and 7th Class's day running: the arrows passing over the other class only
+// show it, and the day goes on (its period comes, the mode box stays off); the keys gone elsewhere,
+// the box shows the running class again. Chosen by Enter, the other class asks first: No keeps the
+// class and its day, Yes stops the day for the class chosen.
+TEST_F(TeachScreenTest, AnotherClassStopsTheRunningDayOnlyWhenChosenAndAskedAbout) {
+    QString firstName;
+    ASSERT_EQ(GetClassName(1, firstName), 0);
+    ASSERT_EQ(AddClass(*context, 1, firstName, 0), 0);
+    context->fileList().clear();
+    dialogs->asked.clear();
+    storeDay(kToday, {period("09:05AM", 1, 1), period("11:00AM", 2, 1), period("01:00PM", 3, 1)});
+    at(9, 3);
+    f1304orv* f = running();
+    fire(f);
+    ASSERT_EQ(f->cmbclass->count(), 2);
+    const QString other = f->cmbclass->itemText(f->cmbclass->currentIndex() == 0 ? 1 : 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    const Qt::Key toOther = f->cmbclass->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up;
+    f->cmbclass->setFocus();
+    for (Qt::Key k : {toOther, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp, toOther}) press(k);
+    ASSERT_EQ(f->cmbclass->currentText(), other);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_FALSE(f->cmbmode->isEnabled());
+    at(9, 5);
+    fire(f);
+    ASSERT_EQ(readerShowings(), 1);
+    EXPECT_EQ(context->reader().title(), "Verbs");
+    EXPECT_TRUE(f->Timer1->isActive());
+    f->cmbmode->setEnabled(true);  // a control the Tab order reaches
+    f->cmbmode->setFocus();
+    EXPECT_EQ(f->cmbclass->currentText(), cls7);
+    f->cmbmode->setEnabled(false);
+
+    // Chosen by Enter: asked, and No keeps the class and its day.
+    f->cmbclass->setFocus();
+    press(toOther);
+    dialogs->answer(vbNo);
+    press(Qt::Key_Return);
+    ASSERT_EQ(dialogs->messages(), QStringList{"The Day's Periods Stop When The Class Changes. Change The Class?"});
+    EXPECT_EQ(f->cmbclass->currentText(), cls7);
+    EXPECT_FALSE(f->cmbmode->isEnabled());
+    runUntil(f, QTime(11, 0));
+    ASSERT_EQ(readerShowings(), 2);
+    EXPECT_EQ(context->reader().title(), "Nouns");
+
+    // Yes: the day stops, and the mode box starts the class chosen.
+    press(toOther);
+    dialogs->answer(vbYes);
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    EXPECT_EQ(f->cmbclass->currentText(), other);
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_TRUE(f->cmbmode->isEnabled());
 }
 
 // A period whose picture is missing stays on the screen as not presented, as a missing question

@@ -237,6 +237,74 @@ TEST_F(TimeTableFormTest, TheSlotClassMustBeTheTableClassAndGoesIntoTheIndexedRo
     EXPECT_FALSE(f->cmbuno->isEnabled());
 }
 
+// A keyboard user goes through the lists by their arrows, page keys and a typed letter: passing
+// over an entry writes no period, reads no other class or day, asks nothing (a day edited, a class
+// without a table) and opens no window; the keys gone, a list shows its chosen entry again. Enter
+// chooses the entry shown.
+TEST_F(TimeTableFormTest, TheListsActOnlyWhenChosenNotWhileTheKeysPassOverThem) {
+    dialogs->answer(vbYes);
+    ASSERT_EQ(AddClass(*context, 7, className, 0), 0);  // set 2 of the class, which has no table
+    context->fileList().clear();
+    storeDay(155);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    chooseDownToTheMenu(f);
+    f->txt[9][1]->setText(QStringLiteral("edited"));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    dialogs->asked.clear();
+    const auto shown = [f] {
+        QStringList out;
+        for (int k = 1; k <= 50; ++k) out << row(f, k);
+        return out;
+    };
+    const QStringList before = shown();
+    const QByteArray bytes = file();
+    const qsizetype windows = Forms::openForms().size();
+    const struct {
+        QComboBox* box;
+        QList<int> keys;
+    } cases[] = {
+        {f->cmbpno, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_1}},
+        {f->cmbclass1, {Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}},
+        {f->cmbdno, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown}},
+        {f->cmbclass, {Qt::Key_Down, Qt::Key_End, Qt::Key_Down}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        const QString chosen = c.box->currentText();
+        c.box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.box->hasFocus() || c.box->isAncestorOf(QApplication::focusWidget()));
+        for (int k : c.keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+        EXPECT_NE(c.box->currentText(), chosen);
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(file(), bytes);
+        EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(" | ").toStdString();
+        EXPECT_EQ(Forms::openForms().size(), windows);
+        f->txt[9][1]->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(c.box->currentText(), chosen);
+    }
+
+    // Enter on a question number writes the first free period.
+    f->cmbpno->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const QString number = f->cmbpno->currentText();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(row(f, 5)[5], number);
+    EXPECT_EQ(row(f, 6), before.mid(5 * 9, 9));
+
+    // A subject lists its lessons as it is stepped onto; "Add/Remove" opens its editor on Enter only.
+    f->cmbsub->addItem(QStringLiteral("Add/Remove"));
+    f->cmbsub->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(f->cmbsub->currentText(), QStringLiteral("Add/Remove"));
+    EXPECT_FALSE(f->cmbuno->isEnabled());
+    EXPECT_FALSE(Forms::isLoaded<f1214sub>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(Forms::isLoaded<f1214sub>());
+}
+
 TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
     storeDay(155);
     setScreenTwips(19200, 15360);  // two blocks, the name cells narrow

@@ -54,32 +54,49 @@ public:
 private:
     QComboBox* m_list;
 };
-constexpr const char* kStepping = "kvSteppedOnto";
+constexpr const char* kChosenName = "kvChosenNotStepped";
 
 // Keys and the wheel in the closed list step from entry to entry: each goes to the list as
-// usual, marked as a step while the list handles it. Enter there chooses an entry that opens
-// a window, as Enter in the open list does.
+// usual, and an `activated` it brings is told as a step. Enter there chooses an entry that acts,
+// as Enter in the open list does (a list one types into takes Enter in its edit part, which
+// chooses the entry typed). A list whose entries only show as they are stepped onto
+// (`showsChosen`) shows its chosen entry again when the keys leave it without a choice.
 class ChosenNotStepped : public QObject {
 public:
-    ChosenNotStepped(QComboBox* list, std::function<bool(const QString&)> opens)
-        : QObject(list), m_list(list), m_opens(std::move(opens)) {
+    ChosenNotStepped(QComboBox* list, std::function<void(ListEntry)> handler, std::function<bool(const QString&)> acts, bool showsChosen)
+        : QObject(list), m_list(list), m_handler(std::move(handler)), m_acts(std::move(acts)), m_showsChosen(showsChosen) {
+        // Named for `showChosen`, and for the tests that find the lists stepping only shows.
+        setObjectName(QLatin1String(showsChosen ? kChosenName : "kvChosenWhenActing"));
+        m_chosen = list->currentIndex();
         list->installEventFilter(this);
+        connect(list, &QComboBox::activated, this, [this] { take(m_inside ? ListEntry::SteppedOnto : ListEntry::Chosen); });
+        // Whatever the window itself puts in the list (filled, emptied, set back) is its choice.
+        connect(list, &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (m_inside) return;
+            m_chosen = index;
+        });
+    }
+    void showChosen() {
+        if (m_showsChosen && m_list->currentIndex() != m_chosen && m_chosen < m_list->count()) m_list->setCurrentIndex(m_chosen);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_list && e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            showChosen();
+            return false;
+        }
         // Asked first: the list's view is made on its first asking, which sends the list an event.
         if (watched != m_list || m_inside || (e->type() != QEvent::KeyPress && e->type() != QEvent::Wheel)) return false;
         if (m_list->view()->isVisible()) return false;
         if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-            const int index = m_list->currentIndex();
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !mods) {
-                if (index < 0 || !m_opens(m_list->currentText())) return false;
+                const int index = m_list->currentIndex();
+                if (m_list->isEditable() || index < 0 || !m_acts(m_list->currentText())) return false;
                 e->accept();
-                emit m_list->activated(index);
-                emit m_list->textActivated(m_list->itemText(index));
+                take(ListEntry::Chosen);
                 return true;
             }
             // The keys that step: the arrows and their kin, and a letter typed to find an entry.
@@ -88,28 +105,44 @@ protected:
             if (!(steps.contains(k->key()) && !(mods & Qt::AltModifier)) && !letter) return false;
         }
         // Delivered here and now, parents included where the list passes the event on, as it
-        // would have been: only the mark is new.
+        // would have been: only the telling is new.
         QPointer<ChosenNotStepped> self = this;
-        QPointer<QComboBox> list = m_list;
         m_inside = true;
-        list->setProperty(kStepping, true);
-        QCoreApplication::sendEvent(list, e);
-        if (list) list->setProperty(kStepping, false);
+        QCoreApplication::sendEvent(m_list, e);
         if (self) m_inside = false;
         e->accept();
         return true;
     }
 
 private:
+    void take(ListEntry how) {
+        if (how == ListEntry::Chosen) m_chosen = m_list->currentIndex();
+        m_handler(how);
+    }
     QComboBox* m_list;
-    std::function<bool(const QString&)> m_opens;
+    std::function<void(ListEntry)> m_handler;
+    std::function<bool(const QString&)> m_acts;
+    bool m_showsChosen;
     bool m_inside = false;
+    int m_chosen = -1;
 };
 } // namespace
 
-void opensOnlyWhenChosen(QComboBox* list, std::function<bool(const QString&)> opens) { new ChosenNotStepped(list, std::move(opens)); }
+void onChosen(QComboBox* list, std::function<void()> chosen) {
+    new ChosenNotStepped(
+        list, [chosen = std::move(chosen)](ListEntry how) {
+            if (how == ListEntry::Chosen) chosen();
+        },
+        [](const QString&) { return true; }, true);
+}
 
-bool steppedOnto(const QComboBox* list) { return list->property(kStepping).toBool(); }
+void onEntry(QComboBox* list, std::function<void(ListEntry)> handler, std::function<bool(const QString&)> acts) {
+    new ChosenNotStepped(list, std::move(handler), std::move(acts), false);
+}
+
+void showChosen(QComboBox* list) {
+    if (auto* rule = list->findChild<ChosenNotStepped*>(QLatin1String(kChosenName), Qt::FindDirectChildrenOnly)) rule->showChosen();
+}
 
 void nameEditPart(QComboBox* combo) { new EditPartName(combo); }
 

@@ -45,14 +45,25 @@ void listsTakeTheirEsc(QWidget* parent);
 // an open drop-down list of `window` takes its own Esc first. Called once the lists are made.
 void escGoesBack(QWidget* window, QAction* back);
 
-// A drop-down list some of whose entries open a window (E-BOOKS' "Add/Remove", `opens` names them)
-// opens it only when such an entry is chosen: by a click or Enter in the open list, or Enter on
-// the closed list. Stepped onto by the arrow keys, the wheel or a typed letter, as a keyboard user
-// goes through a list, the entry only shows: `activated` comes as for any entry, and the window's
-// handler asks `steppedOnto` whether to open the window.
-void opensOnlyWhenChosen(QComboBox* list, std::function<bool(const QString&)> opens);
-// Whether the `activated` being handled comes from stepping onto the entry in the closed list.
-bool steppedOnto(const QComboBox* list);
+// How an entry of a drop-down list came to be current: chosen by a click or Enter in the open
+// list, or Enter on the closed list; or stepped onto by the arrow keys, the wheel or a typed
+// letter, as a keyboard user goes through a list.
+enum class ListEntry { Chosen, SteppedOnto };
+
+// A drop-down list whose choice acts (opens a window, starts something, asks or writes) acts only
+// when an entry is chosen: `chosen` runs then, and stepping onto an entry only shows it. Every
+// such list's handler is connected here, never to the list's signals: scripts/check-combo-choices.py
+// finds any other connection to a list and wants its reason.
+void onChosen(QComboBox* list, std::function<void()> chosen);
+// Left without a choice (the keys gone elsewhere), such a list shows its chosen entry again; an
+// action that reads the list while the keys are still in it (a Save by its menu letter) calls
+// `showChosen` first. The window's own changes to the list are its choice.
+void showChosen(QComboBox* list);
+// A list whose entries show what lies under them as they are stepped onto (E-BOOKS' class lists
+// its subjects), some of which act (`acts`: "Add/Remove" opens its list editor): `handler` runs
+// for each entry, told how it came, and acts for a chosen one only. Enter on the closed list
+// chooses an entry that acts.
+void onEntry(QComboBox* list, std::function<void(ListEntry)> handler, std::function<bool(const QString&)> acts);
 
 // An entry of the menu bar out of sight takes no Alt letter: the letter it shares with an entry in
 // sight ("&Format" beside "&File") opens that entry at once, rather than the bar first waiting on
