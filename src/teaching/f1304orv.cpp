@@ -377,7 +377,7 @@ void f1304orv::cmbclass_Click() {
     // keeps the class and its day.
     const QString chosen = cmbclass->currentText();
     if (chosen != m_class && Timer1->isActive() && txt[6]->text() != QLatin1String(kHaveAGoodDay)) {
-        if (!askLeave(QStringLiteral("The Day's Periods Stop When The Class Changes. Change The Class?"))) {
+        if (!dayMayStop(QStringLiteral("The Day's Periods Stop When The Class Changes. Change The Class?"))) {
             cmbclass->setCurrentIndex(cmbclass->findText(m_class));
             return;
         }
@@ -697,11 +697,11 @@ void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 
 // Closing the screen ends the class's day: periods still to come would never run, so the
 // teacher is asked first while the run is on and the day is not over.
-bool f1304orv::dayMayStop() {
+bool f1304orv::dayMayStop(const QString& question) {
     if (!Timer1->isActive() || txt[6]->text() == QLatin1String(kHaveAGoodDay)) return true;
     // Read before it is answered: not under the period's window, which comes back after a No.
     const plat::AskedInFrontOfTheClass seen;
-    return askLeave(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"));
+    return askLeave(question);
 }
 
 // The day stops: the period's window on show goes with it, not left to run on its own.

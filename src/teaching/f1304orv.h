@@ -95,7 +95,7 @@ public:
     bool pictureStretched() const;
     // A day with periods still to come asks before it stops: Yes leaves, No keeps the screen and
     // its day.
-    bool mayLeave() override { return dayMayStop(); }
+    bool mayLeave() override { return dayMayStop(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -108,7 +108,8 @@ private:
     void loadPicture();
     void placePicture(int16_t height, int16_t width);
     void startRun();
-    bool dayMayStop();
+    // Asked while periods are still to come, where the teacher sees it; true when the day may stop.
+    bool dayMayStop(const QString& question);
     void stopDay();
     void notPresented(const QString& note, const QString& why);
     void notSeen(const QString& note);

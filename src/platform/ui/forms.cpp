@@ -322,6 +322,9 @@ bool Forms::closeKeptOver(const QWidget* window) {
     std::vector<std::pair<quint64, QPointer<QWidget>>> over;
     for (QWidget* other : QApplication::topLevelWidgets()) {
         const OwnerWatch* watch = watchOf(other);
+        // The class's window on show holds no work and is the day's: the opener's own question
+        // about the day comes first, and its No keeps the period in front of the class.
+        if (other == classWindow()) continue;
         if (watch && watch->form == window && (listed(other) || other->isVisible())) over.emplace_back(watch->shown, other);
     }
     std::sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

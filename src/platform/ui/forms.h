@@ -89,7 +89,8 @@ public:
     // The windows showOver put over `window` (a window of its own or one in the work area) and still
     // open, closed last shown first, each by its own close: what it asks is asked once, before
     // `window` goes. False when one kept itself open: `window` must then stay too. The window's
-    // own close does this first (a way out that only hides a window calls it before the hide).
+    // own close does this first (a way out that only hides a window calls it before the hide). The
+    // class's period window is left to the day its opener runs: that close asks about the day.
     static bool closeKeptOver(const QWidget* window);
     // Hears a window that belongs to an opener shown with none, and one closed unasked about its
     // work because its opener went without its close (the tests fail on both); none by default.
