@@ -16,7 +16,7 @@ bool EBooksModel::nameBook(const FileAidTable& aid, const QString& classItem, co
 
 EBooksModel::LessonChoice EBooksModel::openLesson(const DataTables& tables, const QString& lesson) {
     LessonChoice out;
-    const int32_t sel = int32_t(Val(trimBlanks(lesson)));
+    const int32_t sel = roundToInt32(Val(trimBlanks(lesson)));
     if (listedLesson == sel) {
         out.result = OpenLesson::AlreadyListed;
         return out;

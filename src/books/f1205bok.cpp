@@ -167,7 +167,7 @@ void f1205bks::mnuopenp_Click() {
             PopUpMessage(QStringLiteral("Enter Valid Number"));
             return 0;
         }
-        const std::optional<int32_t> page = toInt32(Val(cmbpno->currentText()));
+        const std::optional<int32_t> page = integerIn(cmbpno->currentText());
         if (!page || *page < 1) {
             PopUpMessage(QStringLiteral("Enter Valid Number"));
             return 0;

@@ -117,7 +117,7 @@ uint8_t findHeadwordRow(const QString& key, int row, QString& value, DictWordInd
 int16_t getWordMedia(const MediaKind& kind, const QString& word, QString& text, DictWordIndex* index = nullptr,
                      DictMediaFiles* files = nullptr) {
     return Trapped(kind.location, trap::silent(), [&]() -> int16_t {
-        const int language = int(numberIn(text).value_or(0));
+        const int language = integerIn(text).value_or(0);
         const QString folder = DictMediaFolder(QString::fromLatin1(kind.root), language);
         const QString key = trimBlanks(word).toLower();
         if (key.isEmpty()) return 0;
@@ -145,7 +145,7 @@ const MediaKind kAudioKind{"1209:31", "1Audios", 21, kUpdate, kUpdate, QStringLi
 
 int16_t getWordSound(const QString& word, QString& text, DictWordIndex* index) {
     return Trapped("1209:35", trap::silent(), [&]() -> int16_t {
-        const int language = int(numberIn(text).value_or(0));
+        const int language = integerIn(text).value_or(0);
         const QString folder = DictMediaFolder(QStringLiteral("3Audios"), language);
         const QString key = trimBlanks(word).toLower();
         if (key.isEmpty()) return 0;

@@ -26,7 +26,7 @@ fformat1* OpenFormatDialog(AppContext& ctx, QWidget& opener, int32_t formNo, int
     Forms::showOver(opener, f);
     f->txt[3]->setText(QString::number(formNo));
     f->txt[4]->setText(QString::number(item));
-    f->showStoredLook(int16_t(plat::Val(f->txt[5]->text())));
+    f->showStoredLook(plat::toInt16(plat::Val(f->txt[5]->text())).value_or(0));
     return f;
 }
 

@@ -12,6 +12,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <limits>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -325,7 +326,7 @@ void f1206pic::mnuv_Click(int16_t index) {
     if (index < 2 || index > 7) return;
     setStretch(true);
     const QString speed = trimBlanks(cmbspeed->currentText());
-    if (const std::optional<double> ms = numberIn(speed)) Timer1.setInterval(int(*ms));
+    if (const std::optional<int32_t> ms = integerIn(speed, 0, std::numeric_limits<int32_t>::max())) Timer1.setInterval(*ms);
     zoomBoxes = {index, m_image.height, m_image.width, 0};
     Timer1.start();
 }

@@ -53,7 +53,7 @@ private:
     f0901hdr& m_f;
 };
 
-int valueOf(const QString& s) { return int(Val(s)); }
+int valueOf(const QString& s) { return roundToInt32(Val(s)); }
 
 // A caption wider than the place the layout gives it is drawn smaller, so it shows whole.
 void fitCaption(QLabel* l) {

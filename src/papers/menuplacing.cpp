@@ -34,7 +34,7 @@ int16_t AddQuestionToCell(PaperGrid& grid, int16_t number, int16_t row, int16_t 
         AppendToList(number, list);
         grid.setText(PaperGrid::cell(column, row), trimBlanks(list));
         const QString total = PaperGrid::cell(column, 0);
-        grid.setText(total, QString::number(int32_t(Val(grid.text(total))) + 1));
+        grid.setText(total, QString::number(qint64(roundToInt32(Val(grid.text(total)))) + 1));
         return 0;
     });
 }
@@ -99,7 +99,7 @@ Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QS
         if (!newRow) return;
         const int r = p.row;
         grid.setText(PaperGrid::cell(1, r), QString::number(n));
-        grid.setText(PaperGrid::cell(1, 0), QString::number(int32_t(Val(grid.text(PaperGrid::cell(1, 0)))) + 1));
+        grid.setText(PaperGrid::cell(1, 0), QString::number(qint64(roundToInt32(Val(grid.text(PaperGrid::cell(1, 0))))) + 1));
         grid.setHint(PaperGrid::cell(1, r), label);
         grid.setText(PaperGrid::cell(kMenuColumn, r), set + lessonText + midStr(MenuNumbersPlaceholder(), kGroupWidth + 1));
     };

@@ -51,6 +51,13 @@ std::optional<double> numberIn(const QString& text) {
 
 bool isNumeric(const QString& text) { return numberIn(text).has_value(); }
 
+std::optional<int32_t> integerIn(const QString& text, int32_t lo, int32_t hi) {
+    const std::optional<double> n = numberIn(text);
+    const std::optional<int32_t> i = n ? toInt32(*n) : std::nullopt;
+    if (!i || *i < lo || *i > hi) return std::nullopt;
+    return i;
+}
+
 double Val(const QString& text) {
     QString s;
     s.reserve(text.size());

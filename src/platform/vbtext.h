@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace plat {
@@ -22,6 +23,9 @@ double Val(const QString& text);
 std::optional<double> numberIn(const QString& text);
 // Whether numberIn gives a value.
 bool isNumeric(const QString& text);
+// A typed integer: numberIn's value rounded, when it lies in [lo, hi]; nothing otherwise ("1e20").
+std::optional<int32_t> integerIn(const QString& text, int32_t lo = std::numeric_limits<int32_t>::min(),
+                                 int32_t hi = std::numeric_limits<int32_t>::max());
 
 // Nearest integer, halves to the even neighbour.
 double roundHalfEven(double v);

@@ -8,6 +8,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace plat;
@@ -34,7 +35,23 @@ constexpr NumberField kNumbers[] = {
 
 // The numeric value of a cell as a field of the given range; nullopt when it does not fit.
 std::optional<int16_t> cell16(const QString& text) { return toInt16(Val(text)); }
-std::optional<int32_t> cell32(const QString& text) { return toInt32(Val(text)); }
+
+// A typed Q.No or Dur: one number as a whole, or a text with no digit (empty, "NIL"), which is 0
+// as in a free row. A number with more after it ("1,000", "25min") is no number: read from its
+// start it would be stored as another.
+std::optional<double> typedCell(const QString& text) {
+    if (const std::optional<double> n = numberIn(text)) return n;
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return 0.0;
+    return std::nullopt;
+}
+std::optional<int16_t> minutesCell(const QString& text) {
+    const std::optional<double> n = typedCell(text);
+    return n ? toInt16(*n) : std::nullopt;
+}
+std::optional<int32_t> questionCell(const QString& text) {
+    const std::optional<double> n = typedCell(text);
+    return n ? toInt32(*n) : std::nullopt;
+}
 
 // Columns of the grid.
 enum Column { Time = 1, Class, Subject, Lesson, Menu, QNo, Dur, Sta, AC };
@@ -137,8 +154,13 @@ QString SlotStatusProblem(const QString& status, const QString& startTime) {
 
 QString GridProblem(const DayGridView& grid) {
     for (int k = 1; k <= DayRecord::kPeriods; ++k) {
-        if (!cell32(grid.cell(QNo, k))) return QStringLiteral("Period %1: Q.No Is Too Large").arg(k);
-        if (!cell16(grid.cell(Dur, k))) return QStringLiteral("Period %1: Dur Is Too Large").arg(k);
+        for (const auto& [column, name] : {std::pair{QNo, "Q.No"}, std::pair{Dur, "Dur"}}) {
+            const QString text = grid.cell(column, k);
+            if (!typedCell(text))
+                return QStringLiteral("Period %1: %2 Is Not A Number: %3").arg(k).arg(QLatin1String(name), trimBlanks(text));
+        }
+        if (!questionCell(grid.cell(QNo, k))) return QStringLiteral("Period %1: Q.No Is Too Large").arg(k);
+        if (!minutesCell(grid.cell(Dur, k))) return QStringLiteral("Period %1: Dur Is Too Large").arg(k);
         if (const QString why = SlotStatusProblem(grid.cell(Sta, k), grid.cell(Time, k)); !why.isEmpty())
             return QStringLiteral("Period %1: ").arg(k) + why;
     }
@@ -156,10 +178,10 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid) {
             s.SubjectSet = setOf(Subject, k);
             s.LessonSet = setOf(Lesson, k);
             s.MenuSet = setOf(Menu, k);
-            const std::optional<int32_t> q = cell32(grid.cell(QNo, k));
+            const std::optional<int32_t> q = questionCell(grid.cell(QNo, k));
             if (!q) fail(QStringLiteral("Q.No of period %1").arg(k));
             s.QuestionNo = *q;
-            const std::optional<int16_t> minutes = cell16(grid.cell(Dur, k));
+            const std::optional<int16_t> minutes = minutesCell(grid.cell(Dur, k));
             if (!minutes) fail(QStringLiteral("Dur of period %1").arg(k));
             s.Minutes = *minutes;
             // An empty status cell stores a blank, a free row that "&NewData" emptied too.

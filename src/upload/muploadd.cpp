@@ -523,6 +523,15 @@ QString beyondFiltered(const UploadForm& f, int32_t page, const PageCheck& check
 
 } // namespace
 
+std::optional<PageRange> mupload::pageRange(const UploadForm& f) {
+    const std::optional<int32_t> from = integerIn(f.cmbpno.text());
+    if (!from) return std::nullopt;
+    if (trimBlanks(f.cmbtopage.text()).isEmpty()) return PageRange{*from, *from};
+    const std::optional<int32_t> to = integerIn(f.cmbtopage.text());
+    if (!to) return std::nullopt;
+    return PageRange{*from, *to == 0 || *to <= *from ? *from : *to};
+}
+
 std::optional<ChosenPages> mupload::chosenPages(const UploadForm& f, const QString& choice) {
     ChosenPages chosen;
     if (choice == kNewPages) {
@@ -535,10 +544,9 @@ std::optional<ChosenPages> mupload::chosenPages(const UploadForm& f, const QStri
         }
         if (chosen.pages.isEmpty()) return std::nullopt;
     } else if (isNumeric(choice)) {
-        const int32_t from = valueOf(f.cmbpno.text());
-        int32_t to = valueOf(f.cmbtopage.text());
-        if (to == 0 || to <= from) to = from;
-        for (int32_t p = from; p <= to; ++p) chosen.pages << p;
+        const std::optional<PageRange> range = pageRange(f);
+        if (!range) return std::nullopt;
+        for (int32_t p = range->from; p <= range->to; ++p) chosen.pages << p;
     } else {
         return std::nullopt;
     }

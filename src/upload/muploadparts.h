@@ -69,6 +69,12 @@ struct ChosenPages {
     bool newPages = false;
 };
 std::optional<ChosenPages> chosenPages(const UploadForm& f, const QString& choice);
+// The From page of cmbpno to the To page of cmbtopage (only From when To is empty, 0 or not
+// above it); nothing when either is no page number as a whole.
+struct PageRange {
+    int32_t from = 0, to = 0;
+};
+std::optional<PageRange> pageRange(const UploadForm& f);
 
 // Keeps a book page's record as the editor is given it (UploadForm::shownPages); nothing is kept
 // when it can't be read.

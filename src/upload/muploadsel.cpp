@@ -275,7 +275,8 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
             f.txtmsg.clear();
             return 0;
         }
-        if (isNumeric(choice)) return ShowUploadPageRange(f, r, kind);
+        // A range that is no number as a whole is refused, not read from its start.
+        if (isNumeric(choice) && pageRange(f)) return ShowUploadPageRange(f, r, kind);
         fail();
     });
 }
@@ -283,11 +284,10 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
 int16_t ShowUploadPageRange(UploadForm& f, BookPageRecord& r, int16_t) {
     MessageRecord m;
     return Trapped(m, "01::27", trap::message(), [&]() -> int16_t {
-        const int32_t from = valueOf(f.cmbpno.text());
-        int32_t to = valueOf(f.cmbtopage.text());
-        if (to == 0 || to <= from) to = from;
+        const std::optional<PageRange> range = pageRange(f);
+        if (!range) fail(QStringLiteral("Enter Valid Number"));
         f.txtmsg.clear();
-        for (int32_t page = from; page <= to; ++page) {
+        for (int32_t page = range->from; page <= range->to; ++page) {
             r.SubjectNo = f.subjectNo;
             r.ClassFolder = trimBlanks(f.txtcfolder);
             r.PageNo = page;

@@ -531,7 +531,10 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         kind = f.kind();
         const QString v = f.txtpno;
         const std::optional<ChosenPages> chosen = chosenPages(f, v);
-        if (!chosen) return 1;
+        if (!chosen) {
+            if (isNumeric(v)) PopUpMessage(QStringLiteral("Enter Valid Number"));
+            return 1;
+        }
         const QList<int32_t>& pages = chosen->pages;
         const bool newPages = chosen->newPages;
         if (newPages) {

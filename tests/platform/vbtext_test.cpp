@@ -3,6 +3,7 @@
 #include "platform/vbtextview.h"
 
 #include <QLocale>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -51,6 +52,20 @@ TEST(Numbers, NumberInReadsTheWholeTextOrNothing) {
         EXPECT_EQ(isNumeric(c.in), c.value.has_value()) << in;
         if (c.value) EXPECT_DOUBLE_EQ(Val(c.in), *c.value) << in;
     }
+}
+
+// A typed integer comes whole and in range, or not at all: a double past an int's range is never cast.
+TEST(Numbers, IntegerInTakesAWholeNumberInItsRange) {
+    struct Case { const char* in; int32_t lo, hi; std::optional<int32_t> value; };
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        {"12", kMin, kMax, 12},      {" 2.5 ", kMin, kMax, 2},      {"3.5", kMin, kMax, 4},     {"-7", kMin, kMax, -7},
+        {"2147483647", kMin, kMax, kMax}, {"-2147483648", kMin, kMax, kMin},
+        {"2147483648", kMin, kMax, {}}, {"1e20", kMin, kMax, {}},   {"-1e20", kMin, kMax, {}},  {"1,000", kMin, kMax, {}},
+        {"", kMin, kMax, {}},        {"12abc", kMin, kMax, {}},     {"0", 1, 50, {}},           {"1", 1, 50, 1},
+        {"50", 1, 50, 50},           {"51", 1, 50, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(integerIn(QString::fromLatin1(c.in), c.lo, c.hi), c.value) << c.in;
 }
 
 TEST(Texts, TrimmingAndFixedWidth) {

@@ -137,6 +137,12 @@ TEST_F(DayRecordTest, AGridThatDoesNotFitIsRefusedNamingThePeriodAndNothingIsWri
         {7, "40000", "Period 5: Dur Is Too Large"},
         {7, "-32769", "Period 5: Dur Is Too Large"},
         {6, "4294967296", "Period 5: Q.No Is Too Large"},
+        {7, "1e20", "Period 5: Dur Is Too Large"},
+        {7, "-1e20", "Period 5: Dur Is Too Large"},
+        {7, "1,000", "Period 5: Dur Is Not A Number: 1,000"},
+        {7, "25min", "Period 5: Dur Is Not A Number: 25min"},
+        {6, "1,200", "Period 5: Q.No Is Not A Number: 1,200"},
+        {6, "1e20", "Period 5: Q.No Is Too Large"},
         {8, "", "Period 5: status is blank for its start time 10:30AM: Y (the period runs) or N (it does not)"},
     };
     for (const auto& c : cases) {

@@ -8,7 +8,9 @@
 #include "teachingsupport.h"
 #include "widgettools.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -185,6 +187,41 @@ TEST_F(TimeTableFormTest, OpenPageShowsTheStoredDayAndSaveKeepsItWhileACellThatD
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Period 12: Dur Is Too Large"));
     EXPECT_TRUE(popup->shown.isEmpty());
     EXPECT_EQ(file(), stored);
+}
+
+// A Q.No or Dur typed with more than a number ("1,000") is refused by its period, not read from its
+// start and stored as 1; the typed text stays in its cell and the day on file is unchanged.
+TEST_F(TimeTableFormTest, ATypedNumberThatIsNotOneAsAWholeIsRefusedByItsPeriodAndKept) {
+    storeDay(155, 50);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);  // shows today, day 155
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const QByteArray stored = file();
+    const struct { int column; const char* typed; const char* says; } cases[] = {
+        {7, "1,000", "Period 12: Dur Is Not A Number: 1,000"},
+        {7, "25min", "Period 12: Dur Is Not A Number: 25min"},
+        {6, "1,200", "Period 12: Q.No Is Not A Number: 1,200"},
+        {7, "1e20", "Period 12: Dur Is Too Large"},
+        {6, "-1e20", "Period 12: Q.No Is Too Large"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* cell = f->txt[size_t(c.column)][12];
+        const QString before = cell->text();
+        QTest::mouseClick(cell, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), cell) << c.typed;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
+        ASSERT_EQ(cell->text(), QLatin1String(c.typed));
+        popup->shown.clear();
+        dialogs->asked.clear();
+        f->mnusave->trigger();
+        EXPECT_EQ(dialogs->messages(), QStringList{QLatin1String(c.says)});
+        EXPECT_TRUE(popup->shown.isEmpty()) << c.typed;
+        EXPECT_EQ(cell->text(), QLatin1String(c.typed));
+        EXPECT_EQ(file(), stored) << c.typed;
+        cell->setText(before);
+    }
 }
 
 TEST_F(TimeTableFormTest, QuestionsFillTheFreePeriodsInOrder) {

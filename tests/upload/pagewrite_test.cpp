@@ -8,6 +8,7 @@
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
 #include "upload/muploadd.h"
+#include "upload/muploadparts.h"
 #include "othercopy.h"
 
 #include <functional>
@@ -637,4 +638,33 @@ TEST_F(PageWriteTest, ABookHeldByAnotherCopySaysWhyAndKeepsTheEdit) {
     EXPECT_TRUE(popup->shown.filter("Saved").isEmpty());
     EXPECT_EQ(form->txtmsg, typed);
     EXPECT_EQ(fileBytes(kBook), before);
+}
+
+// A page range is read whole from both page lists, as the choice was checked: a To page that is no
+// number as a whole ("1,000") is refused, not read from its start as page 1 and the From page alone.
+TEST_F(PageWriteTest, AToPageThatIsNoNumberAsAWholeIsRefusedNotReadFromItsStart) {
+    writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
+    struct Case { QString to; std::optional<QList<int32_t>> pages; } cases[] = {
+        {"3", QList<int32_t>{1, 2, 3}}, {"0", QList<int32_t>{1}}, {"", QList<int32_t>{1}},
+        {"1,000", {}}, {"3abc", {}}, {"1e20", {}}, {"-1e20", {}},
+    };
+    for (const auto& c : cases) {
+        rangeOneToThree();
+        form->cmbtopage.items[form->cmbtopage.index] = c.to;
+        const std::optional<mupload::ChosenPages> chosen = mupload::chosenPages(*form, form->cmbpno.text());
+        EXPECT_EQ(chosen.has_value(), c.pages.has_value()) << c.to.toStdString();
+        if (chosen && c.pages) {
+            EXPECT_EQ(chosen->pages, *c.pages) << c.to.toStdString();
+        }
+        if (c.pages) continue;
+        // Neither shown nor written: the editor keeps the pages shown before.
+        popup->shown.clear();
+        const QString shown = form->txtmsg;
+        handlers->mnunotes_Click(1);
+        handlers->mnunotes_Click(2);
+        EXPECT_EQ(popup->shown, QStringList({"Enter Valid Number", "Enter Valid Number"})) << c.to.toStdString();
+        EXPECT_EQ(form->txtmsg, shown);
+        EXPECT_EQ(fileBytes(kBook), before);
+    }
 }
