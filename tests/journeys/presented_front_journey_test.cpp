@@ -573,6 +573,44 @@ TEST_F(PresentedInFrontJourney, KeysTypedInTavrinNeverReachThePeriodsReader) {
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
+// TAVRIN's own menus, opened by their Alt letters under a period's READER, drop over TAVRIN brought
+// to the front (the class never takes them for the READER's); once the menu goes, by Esc or by an
+// entry chosen, the READER is in front again and TAVRIN keeps the keys, also after a click into it.
+TEST_F(PresentedInFrontJourney, TavrinsMenusBringTavrinInFrontOfThePeriodsReaderWhileTheyAreOpen) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    QWidget *tavrin = nullptr, *reader = nullptr;
+    ASSERT_TRUE(periodsReaderOverTavrin(tavrin, reader));
+    ASSERT_EQ(activeWindow(), tavrin);
+    const struct {
+        const char* name;
+        Qt::Key letter;
+        Qt::Key then;  // Esc, or Enter on the first entry, one that puts up no window
+    } menus[] = {{"File, left by Esc", Qt::Key_F, Qt::Key_Escape},
+                 {"NoticeBoard, left by Esc", Qt::Key_N, Qt::Key_Escape},
+                 {"Demand, Set Period Time chosen", Qt::Key_D, Qt::Key_Return}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        QString seen;
+        press(m.letter, Qt::AltModifier);
+        auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->parentWidget()->window(), tavrin);
+        EXPECT_TRUE(staysInFront(tavrin, reader, seen)) << "menu open, stacked, bottom first: " << seen.toStdString();
+        EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the menu closed";
+        // The open menu holds the keyboard: the key reaches it, as a window system hands it on.
+        QTest::keyClick(QApplication::activePopupWidget(), m.then);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "menu gone, stacked, bottom first: " << seen.toStdString();
+        EXPECT_EQ(activeWindow(), tavrin);
+    }
+    // What a click into TAVRIN has the window manager do.
+    tavrin->window()->windowHandle()->raise();
+    tavrin->window()->windowHandle()->requestActivate();
+    QString seen;
+    EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "after a click into TAVRIN, stacked, bottom first: " << seen.toStdString();
+    EXPECT_EQ(activeWindow(), tavrin);
+}
+
 // A notice the teacher shows during a period stands in front of the period's READER, which the
 // class would otherwise see over it for its two minutes, and has the keys: Alt+F opens the notice's
 // own File menu over it. Once the notice goes, the period's READER, not TAVRIN, is what the class

@@ -159,7 +159,7 @@ std::function<void(const QString&)>& openerWatch() {
 // the main window, and a later opener would find it there.
 class OwnerWatch : public QObject {
 public:
-    OwnerWatch(QWidget* w, QWidget* opener) : QObject(w), owner(opener->window()), opener(opener) {
+    OwnerWatch(QWidget* w, QWidget* opener, QWidget* owner) : QObject(w), owner(owner), opener(opener) {
         setObjectName(QLatin1String(kOwnerWatch));
         const auto go = [w] { Forms::unload(w); };
         connect(owner, &QObject::destroyed, this, go);
@@ -169,7 +169,7 @@ public:
     ~OwnerWatch() override {
         if (opener) opener->removeEventFilter(this);
     }
-    QPointer<QWidget> owner;  // the opener's window, which the window manager is told
+    QPointer<QWidget> owner;  // the window the window manager is told (the opener's, as a rule)
     QPointer<QWidget> opener;
     quint64 shown = 0;
 
@@ -201,8 +201,8 @@ OwnerWatch* watchOf(const QWidget* w) {
 // Stood over the opener's window (its transient), a window manager keeps it above that window, in
 // front only with it, and takes it along when that window is minimised. Not its child: the
 // opener's own shortcuts (its Esc) must not reach through it.
-void keepAboveOpener(QWidget* w, QWidget& opener) {
-    QWidget* owner = opener.window();
+void keepAboveOpener(QWidget* w, QWidget& opener, QWidget* standsOver) {
+    QWidget* owner = standsOver ? standsOver->window() : opener.window();
     if (owner == w || owner->windowType() == Qt::Popup || owner->windowType() == Qt::ToolTip) return;
     owner->winId();
     // X11 is told the opener (WM_TRANSIENT_FOR) only of a dialog, a tool window or a pop-up: a
@@ -220,9 +220,9 @@ void keepAboveOpener(QWidget* w, QWidget& opener) {
         small->setTransientParent(over);
     }
     OwnerWatch* watch = watchOf(w);
-    if (!watch || watch->opener != &opener) {
+    if (!watch || watch->opener != &opener || watch->owner != owner) {
         delete watch;
-        watch = new OwnerWatch(w, &opener);
+        watch = new OwnerWatch(w, &opener, owner);
     }
     watch->shown = nextShown();
 }
@@ -276,8 +276,8 @@ void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
     if (!(w->windowFlags() & kHints)) w->setWindowFlags(w->windowFlags() | (kHints & ~Qt::CustomizeWindowHint));
 }
 
-void Forms::showOver(Opener opener, QWidget* w) {
-    keepAboveOpener(w, opener.window());
+void Forms::showOver(Opener opener, QWidget* w, QWidget* standsOver) {
+    keepAboveOpener(w, opener.window(), standsOver);
     showWindow(w);
 }
 

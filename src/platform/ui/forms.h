@@ -64,8 +64,10 @@ public:
     // Shown as showForm, standing over `opener`'s window, which the code that opens it names: a
     // window manager keeps it above that window, takes it along when that window is minimised,
     // and it goes when that window goes (or is hidden). A plain window of these is made a
-    // dialog, the kind a window manager keeps over its opener.
-    static void showOver(Opener opener, QWidget* w);
+    // dialog, the kind a window manager keeps over its opener. `standsOver`, when named, is the
+    // window the window manager keeps it above instead (the class's window, over the main window,
+    // so that its opener can still come in front of it); it still goes with `opener`.
+    static void showOver(Opener opener, QWidget* w, QWidget* standsOver = nullptr);
     // As show<T>, over `opener`.
     template <class T, class... Args> static T* showOver(Opener opener, Args&&... args) {
         T* t = get<T>(std::forward<Args>(args)...);
