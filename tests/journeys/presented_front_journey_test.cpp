@@ -89,6 +89,7 @@ protected:
         const char* opener;
         const char* small;
         std::function<void()> open;
+        const char* toldOver = nullptr;  // the window the window manager is told, if not the opener
     };
     // Each route's window stays above its opener after a click into the opener.
     void expectEachAboveItsOpener(const std::vector<Route>& routes) {
@@ -100,8 +101,10 @@ protected:
             ASSERT_TRUE(opener && small) << r.name;
             // The window manager is told the opener's window, not a box's gone by now (which it
             // would take for the whole program's).
+            QWidget* told = r.toldOver ? waitForWindow(QLatin1String(r.toldOver)) : opener;
+            ASSERT_NE(told, nullptr) << r.name;
             const QWindow* over = small->window()->windowHandle() ? small->window()->windowHandle()->transientParent() : nullptr;
-            EXPECT_EQ(over, opener->window()->windowHandle()) << r.name;
+            EXPECT_EQ(over, told->window()->windowHandle()) << r.name;
             QString seen;
             ASSERT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
             // What a click into a window has the window manager do: raise it and give it the keys.
@@ -265,7 +268,8 @@ TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsI
 
 // A small window, or a viewer, stays above the window it was opened from when the user clicks
 // into that window, by each of its routes: the window manager is told which window it stands
-// over. A viewer a period puts up stands over TAVRIN.
+// over. A viewer a period puts up stands over TAVRIN, the window manager told the main window (so
+// that TAVRIN's menus can bring TAVRIN over it).
 TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFromAfterAClickIntoIt) {
     const SampleMedia picture = pictureMenu();
     const std::vector<Route> routes = {
@@ -292,7 +296,8 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
              at(9, 5);
              startDay();
              letTimePass(20);  // the tick that presents the period
-         }},
+         },
+         " WELCOME TO TAVRIN"},
     };
     ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
     expectEachAboveItsOpener(routes);
