@@ -381,7 +381,7 @@ TEST_F(TeachingJourney, APeriodsViewerStandsOverTavrinWhereverTheTeacherTypes) {
     ASSERT_NE(main, nullptr);
     const QWindow* over = pictures->window()->windowHandle()->transientParent();
     EXPECT_EQ(over, main->window()->windowHandle()) << "PICTURES stands over "
-                                                      << (over ? over->title().toStdString() : std::string("nothing"));
+                                                     << (over ? over->title().toStdString() : std::string("nothing"));
     EXPECT_EQ(pictures->window()->windowType(), Qt::Dialog);
     EXPECT_TRUE(pictures->window()->windowFlags() & Qt::WindowMaximizeButtonHint) << "PICTURES lost its window's buttons";
     EXPECT_EQ(QApplication::focusWidget(), typingIn) << "the period's picture took the keys";
