@@ -89,6 +89,7 @@ protected:
         const char* opener;
         const char* small;
         std::function<void()> open;
+        const char* toldOver = nullptr;  // the window the window manager is told, if not the opener
     };
     // Each route's window stays above its opener after a click into the opener.
     void expectEachAboveItsOpener(const std::vector<Route>& routes) {
@@ -100,8 +101,10 @@ protected:
             ASSERT_TRUE(opener && small) << r.name;
             // The window manager is told the opener's window, not a box's gone by now (which it
             // would take for the whole program's).
+            QWidget* told = r.toldOver ? waitForWindow(QLatin1String(r.toldOver)) : opener;
+            ASSERT_NE(told, nullptr) << r.name;
             const QWindow* over = small->window()->windowHandle() ? small->window()->windowHandle()->transientParent() : nullptr;
-            EXPECT_EQ(over, opener->window()->windowHandle()) << r.name;
+            EXPECT_EQ(over, told->window()->windowHandle()) << r.name;
             QString seen;
             ASSERT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
             // What a click into a window has the window manager do: raise it and give it the keys.
@@ -265,7 +268,8 @@ TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsI
 
 // A small window, or a viewer, stays above the window it was opened from when the user clicks
 // into that window, by each of its routes: the window manager is told which window it stands
-// over. A viewer a period puts up stands over TAVRIN.
+// over. A viewer a period puts up stands over TAVRIN, the window manager told the main window (so
+// that TAVRIN's menus can bring TAVRIN over it).
 TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFromAfterAClickIntoIt) {
     const SampleMedia picture = pictureMenu();
     const std::vector<Route> routes = {
@@ -292,7 +296,8 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
              at(9, 5);
              startDay();
              letTimePass(20);  // the tick that presents the period
-         }},
+         },
+         " WELCOME TO TAVRIN"},
     };
     ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
     expectEachAboveItsOpener(routes);
@@ -571,6 +576,44 @@ TEST_F(PresentedInFrontJourney, KeysTypedInTavrinNeverReachThePeriodsReader) {
     EXPECT_EQ(readText(reader, QStringLiteral("Title")), heading);
     EXPECT_EQ(activeWindow(), tavrin);
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
+
+// TAVRIN's own menus, opened by their Alt letters under a period's READER, drop over TAVRIN brought
+// to the front (the class never takes them for the READER's); once the menu goes, by Esc or by an
+// entry chosen, the READER is in front again and TAVRIN keeps the keys, also after a click into it.
+TEST_F(PresentedInFrontJourney, TavrinsMenusBringTavrinInFrontOfThePeriodsReaderWhileTheyAreOpen) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    QWidget *tavrin = nullptr, *reader = nullptr;
+    ASSERT_TRUE(periodsReaderOverTavrin(tavrin, reader));
+    ASSERT_EQ(activeWindow(), tavrin);
+    const struct {
+        const char* name;
+        Qt::Key letter;
+        Qt::Key then;  // Esc, or Enter on the first entry, one that puts up no window
+    } menus[] = {{"File, left by Esc", Qt::Key_F, Qt::Key_Escape},
+                 {"NoticeBoard, left by Esc", Qt::Key_N, Qt::Key_Escape},
+                 {"Demand, Set Period Time chosen", Qt::Key_D, Qt::Key_Return}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        QString seen;
+        press(m.letter, Qt::AltModifier);
+        auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->parentWidget()->window(), tavrin);
+        EXPECT_TRUE(staysInFront(tavrin, reader, seen)) << "menu open, stacked, bottom first: " << seen.toStdString();
+        EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the menu closed";
+        // The open menu holds the keyboard: the key reaches it, as a window system hands it on.
+        QTest::keyClick(QApplication::activePopupWidget(), m.then);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "menu gone, stacked, bottom first: " << seen.toStdString();
+        EXPECT_EQ(activeWindow(), tavrin);
+    }
+    // What a click into TAVRIN has the window manager do.
+    tavrin->window()->windowHandle()->raise();
+    tavrin->window()->windowHandle()->requestActivate();
+    QString seen;
+    EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "after a click into TAVRIN, stacked, bottom first: " << seen.toStdString();
+    EXPECT_EQ(activeWindow(), tavrin);
 }
 
 // A notice the teacher shows during a period stands in front of the period's READER, which the

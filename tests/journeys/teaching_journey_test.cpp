@@ -358,9 +358,9 @@ TEST_F(TeachingJourney, ThePeriodCellsAreCrossedByTheArrowKeys) {
     EXPECT_EQ(getI16(record(file, kDayLength, kDay), kMinutes), 40);
 }
 
-// A period's picture comes up while the teacher types a word into E-DICTIONARY: PICTURES stands
-// over TAVRIN, the window whose period it is (a click into E-DICTIONARY may cover it, one into
-// TAVRIN does not), and the keys stay in the word. A picture the teacher then opens from
+// A period's picture comes up while the teacher types a word into E-DICTIONARY: PICTURES goes with
+// TAVRIN, the window whose period it is, stood over the main window as a notice is (so that
+// TAVRIN's menus can bring TAVRIN over it), not over E-DICTIONARY, and the keys stay in the word. A picture the teacher then opens from
 // E-DICTIONARY stands over E-DICTIONARY.
 TEST_F(TeachingJourney, APeriodsViewerStandsOverTavrinWhereverTheTeacherTypes) {
     const SampleMedia picture = pictureMenu();
@@ -377,9 +377,11 @@ TEST_F(TeachingJourney, APeriodsViewerStandsOverTavrinWhereverTheTeacherTypes) {
     letTimePass(20);  // the tick that presents the period
     QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
     ASSERT_NE(pictures, nullptr);
+    QWidget* main = waitForWindow(QStringLiteral(" WELCOME TO TAVRIN"));
+    ASSERT_NE(main, nullptr);
     const QWindow* over = pictures->window()->windowHandle()->transientParent();
-    EXPECT_EQ(over, tavrin->window()->windowHandle()) << "PICTURES stands over "
-                                                      << (over ? over->title().toStdString() : std::string("nothing"));
+    EXPECT_EQ(over, main->window()->windowHandle()) << "PICTURES stands over "
+                                                     << (over ? over->title().toStdString() : std::string("nothing"));
     EXPECT_EQ(pictures->window()->windowType(), Qt::Dialog);
     EXPECT_TRUE(pictures->window()->windowFlags() & Qt::WindowMaximizeButtonHint) << "PICTURES lost its window's buttons";
     EXPECT_EQ(QApplication::focusWidget(), typingIn) << "the period's picture took the keys";

@@ -191,8 +191,8 @@ void closeLeftBehind(QWidget* w) {
 // window list, a click on a part in sight) hands the keys to the window in front over it.
 class OwnerWatch : public QObject {
 public:
-    OwnerWatch(QWidget* w, QWidget* opener)
-        : QObject(w), owner(opener->window()), opener(opener), form(formOf(opener)) {
+    OwnerWatch(QWidget* w, QWidget* opener, QWidget* owner)
+        : QObject(w), owner(owner), opener(opener), form(formOf(opener)) {
         setObjectName(QLatin1String(kOwnerWatch));
         const auto go = [w] { closeLeftBehind(w); };
         connect(owner, &QObject::destroyed, this, go);
@@ -203,7 +203,7 @@ public:
         for (QObject* o : watched())
             if (o) o->removeEventFilter(this);
     }
-    QPointer<QWidget> owner;  // the opener's window, which the window manager is told
+    QPointer<QWidget> owner;  // the window the window manager is told (the opener's, as a rule)
     QPointer<QWidget> opener;
     QPointer<QWidget> form;  // the opener's window, or its window in the work area
     quint64 shown = 0;
@@ -255,8 +255,8 @@ OwnerWatch* watchOf(const QWidget* w) {
 // Stood over the opener's window (its transient), a window manager keeps it above that window, in
 // front only with it, and takes it along when that window is minimised. Not its child: the
 // opener's own shortcuts (its Esc) must not reach through it.
-void keepAboveOpener(QWidget* w, QWidget& opener) {
-    QWidget* owner = opener.window();
+void keepAboveOpener(QWidget* w, QWidget& opener, QWidget* standsOver) {
+    QWidget* owner = standsOver ? standsOver->window() : opener.window();
     if (owner == w || owner->windowType() == Qt::Popup || owner->windowType() == Qt::ToolTip) return;
     owner->winId();
     // X11 is told the opener (WM_TRANSIENT_FOR) only of a dialog, a tool window or a pop-up: a
@@ -274,9 +274,9 @@ void keepAboveOpener(QWidget* w, QWidget& opener) {
         small->setTransientParent(over);
     }
     OwnerWatch* watch = watchOf(w);
-    if (!watch || watch->opener != &opener) {
+    if (!watch || watch->opener != &opener || watch->owner != owner) {
         delete watch;
-        watch = new OwnerWatch(w, &opener);
+        watch = new OwnerWatch(w, &opener, owner);
     }
     watch->shown = nextShown();
 }
@@ -345,8 +345,8 @@ void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
     if (!(w->windowFlags() & kHints)) w->setWindowFlags(w->windowFlags() | (kHints & ~Qt::CustomizeWindowHint));
 }
 
-void Forms::showOver(Opener opener, QWidget* w) {
-    keepAboveOpener(w, opener.window());
+void Forms::showOver(Opener opener, QWidget* w, QWidget* standsOver) {
+    keepAboveOpener(w, opener.window(), standsOver);
     showWindow(w);
 }
 

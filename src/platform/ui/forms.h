@@ -66,8 +66,10 @@ public:
     // and it goes when that window goes (or is hidden): closed first, by that window's close. That
     // window activated hands the keys to the window in front over it (frontOver), as a box's
     // window does. A plain window of these is made a dialog, the kind a window manager keeps
-    // over its opener.
-    static void showOver(Opener opener, QWidget* w);
+    // over its opener. `standsOver`, when named, is the window the window manager keeps it above
+    // instead (the class's window, over the main window, so that its opener can still come in
+    // front of it); it still goes with `opener`.
+    static void showOver(Opener opener, QWidget* w, QWidget* standsOver = nullptr);
     // As show<T>, over `opener`.
     template <class T, class... Args> static T* showOver(Opener opener, Args&&... args) {
         T* t = get<T>(std::forward<Args>(args)...);

@@ -20,6 +20,14 @@ void noteNotice(QWidget* w);
 namespace {
 constexpr int kSoonMs = 1000;
 
+// The window whose menu bar a menu (or a submenu of one) drops from, else none.
+QWidget* menuBarWindow(QObject* o) {
+    if (!qobject_cast<QMenu*>(o)) return nullptr;
+    QWidget* from = static_cast<QWidget*>(o)->parentWidget();
+    while (qobject_cast<QMenu*>(from)) from = from->parentWidget();
+    return qobject_cast<QMenuBar*>(from) ? from->window() : nullptr;
+}
+
 // The window with the keys, under a window put up over it: the first menu opened from its menu bar
 // brings it to the front, so that the menu drops over it and not over the other window.
 class MenuBringsToFront : public QObject {
@@ -29,10 +37,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || !m_typing || !qobject_cast<QMenu*>(o)) return false;
-        QWidget* from = static_cast<QWidget*>(o)->parentWidget();
-        while (qobject_cast<QMenu*>(from)) from = from->parentWidget();
-        if (qobject_cast<QMenuBar*>(from) && from->window() == m_typing->window()) {
+        if (e->type() != QEvent::Show || !m_typing) return false;
+        if (QWidget* from = menuBarWindow(o); from && from == m_typing->window()) {
             m_typing->window()->raise();
             deleteLater();
         }
@@ -251,7 +257,11 @@ public:
     // one, and that hide is no end of its period.
     void showOver(Opener opener) {
         m_standing = true;
-        Forms::showOver(opener, m_shown);
+        m_opener = opener.window().window();
+        // Over the main window, as a notice: a window manager keeps a window over the one it is
+        // told (TAVRIN's own menus could never bring TAVRIN over it), and it goes with TAVRIN.
+        QWidget* main = Forms::mdiArea() ? Forms::mdiArea()->window() : nullptr;
+        Forms::showOver(opener, m_shown, main && main->isVisible() ? main : nullptr);
         m_standing = false;
         keepFromKeys();
         if (!aNoticeIsUp()) m_seen = true;
@@ -263,7 +273,7 @@ public:
     // In front again, unless something is to stand before it.
     void raiseSoon() {
         QTimer::singleShot(0, this, [this] {
-            if (QWidget* w = shown(); w && !w->isMinimized() && !aNoticeIsUp() && askedInFront() == 0) {
+            if (QWidget* w = shown(); w && !w->isMinimized() && !aNoticeIsUp() && askedInFront() == 0 && !openersMenuOpen()) {
                 w->raise();
                 m_seen = true;
             }
@@ -295,8 +305,21 @@ protected:
             if (e->type() == QEvent::Hide && !m_shown->isVisible() && !m_standing) deleteLater();
             return false;
         }
-        // A menu of the teacher's opens only from a bar in sight (KeyboardConventions): it drops
-        // where it is, and the class's window stays in front.
+        if (m_opener && o->isWindowType() && o == m_opener->windowHandle() && e->type() == QEvent::Expose) {
+            // A click into the window it stands over has the window manager raise that window.
+            raiseSoon();
+            return false;
+        }
+        if (m_opener && menuBarWindow(o) == m_opener) {
+            // A menu of the window it stands over drops over that window, brought to the front so
+            // that the class never takes the menu for its own window's; the class's window comes
+            // to the front again once the menu is gone.
+            if (e->type() == QEvent::Show) m_opener->raise();
+            if (e->type() == QEvent::Hide) raiseSoon();
+            return false;
+        }
+        // A menu of another window of the teacher's opens only from a bar in sight
+        // (KeyboardConventions): it drops where it is, and the class's window stays in front.
         if (!isOwnWindow(o)) return false;
         if (e->type() == QEvent::Show && askedInFront() > 0) {
             // The question the class's window stands behind, in front of it.
@@ -313,6 +336,7 @@ protected:
     }
 
 private:
+    bool openersMenuOpen() const { return m_opener && menuBarWindow(QApplication::activePopupWidget()) == m_opener; }
     void focusMoved(QWindow* now) {
         if (!now || !m_shown) return;
         if (now != m_shown->windowHandle()) {
@@ -328,6 +352,7 @@ private:
     }
     QPointer<QWidget> m_shown;
     QPointer<QWindow> m_keys;  // the window the teacher works in
+    QPointer<QWidget> m_opener;  // the window it was put up over (TAVRIN), which it goes with
     bool m_raiseAtActivation = false;
     bool m_standing = false;
     std::function<void(const QString&)> m_failedLater;
