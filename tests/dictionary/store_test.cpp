@@ -664,8 +664,8 @@ TEST_F(WordStore, ALayOverTakesOnlyTheBoxesTheUserChanged) {
         if (c.check) c.check(form);
         // Every box not named is the word's own.
         EXPECT_EQ(form.rows[2].txt3, stored.rows[2].txt3);
-        if (!c.changed.contains(QStringLiteral("Pronunciation"))) EXPECT_EQ(form.txtpicno, stored.txtpicno);
-        if (!c.changed.contains(QStringLiteral("Part of speech"))) EXPECT_EQ(form.rows[3].txt3, QStringLiteral("noun"));
+        if (!c.changed.contains(QStringLiteral("Pronunciation"))) { EXPECT_EQ(form.txtpicno, stored.txtpicno); }
+        if (!c.changed.contains(QStringLiteral("Part of speech"))) { EXPECT_EQ(form.rows[3].txt3, QStringLiteral("noun")); }
         if (!c.changed.contains(QStringLiteral("Meaning row 1"))) {
             EXPECT_EQ(form.rows[4].txt3, QStringLiteral("a fruit"));
             EXPECT_EQ(form.rows[4].txt2, QStringLiteral("noun"));

@@ -312,7 +312,7 @@ public:
         EXPECT_NE(aid, nullptr);
         if (!aid) return Worked{};
         // The user waits for it to come to the front.
-        QTest::qWaitForWindowActive(aid->window(), 2000);
+        (void)QTest::qWaitForWindowActive(aid->window(), 2000);
         // Tab from the drive boxes to the first folder row.
         for (int i = 0; i < 8 && QApplication::focusWidget() && !QApplication::focusWidget()->objectName().startsWith(QStringLiteral("txt(")); ++i)
             press(Qt::Key_Tab);

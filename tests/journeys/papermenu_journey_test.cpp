@@ -812,7 +812,7 @@ TEST_F(PaperKeysJourney, NewShowsThePromptsAndAHeadingNotSavedSaysWhyInABox) {
     QDirIterator files(plat::drivesRoot(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
-        if (file.contains(QStringLiteral("qahdgs"), Qt::CaseInsensitive)) ASSERT_TRUE(held.emplace_back().lock(file));
+        if (file.contains(QStringLiteral("qahdgs"), Qt::CaseInsensitive)) { ASSERT_TRUE(held.emplace_back().lock(file)); }
     }
     ASSERT_FALSE(held.empty());
     plat::setLockWait(20);

@@ -656,7 +656,7 @@ QStringList expectListsActOnlyWhenChosen(QWidget* window, const std::string& tit
         if (!hasKeys(list)) continue;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
-        if (showsChosen && !list->isEditable()) EXPECT_EQ(list->currentIndex(), at) << title << ": " << name << " left showing an entry not chosen";
+        if (showsChosen && !list->isEditable()) { EXPECT_EQ(list->currentIndex(), at) << title << ": " << name << " left showing an entry not chosen"; }
     }
     EXPECT_TRUE(filesUnder(root) == files) << title << ": stepping over its lists changed a file";
     return stepped;

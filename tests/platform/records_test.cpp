@@ -970,7 +970,7 @@ TEST_F(RecordFileTest, ABoxOpenedWhileThisCopyHoldsALockIsABreach) {
 namespace {
 void writeWithNoLockHeld() {
     RecordFile f;
-    if (f.open("C:\\watched.dat", 4)) EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, "data"));
+    if (f.open("C:\\watched.dat", 4)) { EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, "data")); }
 }
 void boxUnderThisCopysLock() {
     FileLock held;

@@ -50,7 +50,7 @@ TEST(Numbers, NumberInReadsTheWholeTextOrNothing) {
         const std::string in = c.in.toStdString();
         EXPECT_EQ(numberIn(c.in), c.value) << in;
         EXPECT_EQ(isNumeric(c.in), c.value.has_value()) << in;
-        if (c.value) EXPECT_DOUBLE_EQ(Val(c.in), *c.value) << in;
+        if (c.value) { EXPECT_DOUBLE_EQ(Val(c.in), *c.value) << in; }
     }
 }
 

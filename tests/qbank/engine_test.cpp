@@ -171,7 +171,7 @@ TEST_F(EngineTest, AnIndexThatLostItsCountIsOfferedToBeCountedAnewWhereItsQuesti
         EXPECT_TRUE(dialogs->messages().first().contains("Count the ")) << dialogs->messages().first().toStdString();
         EXPECT_EQ(numbers, yes ? all : QStringList());
         EXPECT_EQ(fileBytes(path), yes ? sound : lost);
-        if (yes) EXPECT_EQ(fileBytes(path + ".damaged"), lost);
+        if (yes) { EXPECT_EQ(fileBytes(path + ".damaged"), lost); }
     }
 }
 

@@ -224,7 +224,7 @@ protected:
                        }});
         const QString formats = QLatin1String(kFormatsFolder) + QStringLiteral("\\pformat1.dat");
         out.push_back({HeaderKind::FormatList, kFormatListHeader, formats,
-                       [=] {
+                       [=, this] {
                            QString p;
                            QStringList names;
                            EXPECT_EQ(LoadFormatList(3, QStringLiteral("pformat1.dat"), p, names), 0);
@@ -277,7 +277,7 @@ protected:
                        }});
         const QString headings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat");
         out.push_back({HeaderKind::Headings, kHeadingsHeader, headings,
-                       [=] {
+                       [=, this] {
                            Headings form;
                            EXPECT_EQ(ListHeadings(form, 1), 0);  // made with its 52 headings
                            return fileBytes(headings);
@@ -299,7 +299,7 @@ protected:
                        }});
         const QString symbols = QString::fromLatin1(kSymbolsFile);
         out.push_back({HeaderKind::MediaIndex, kMediaIndexHeader, symbols,
-                       [=] {
+                       [=, this] {
                            QByteArray all;
                            for (int32_t k = 1; k <= 3; ++k) {
                                MediaIndexRecord r;
@@ -347,7 +347,7 @@ protected:
                            for (int k = 1; k <= 3; ++k) EXPECT_EQ(addPage(), 0);
                            return fileBytes(book);
                        },
-                       [=] {
+                       [=, this] {
                            // Opening the book (E-BOOKS, UPLOAD DATA), then its page list (E-BOOKS' AllPages).
                            BookPageRecord r;
                            r.SubjectNo = 1;
@@ -380,7 +380,7 @@ protected:
                        }});
         const QString codes = ActivityCodesPath();
         out.push_back({HeaderKind::ActivityCodes, kActivityCodesHeader, codes,
-                       [=] {
+                       [=, this] {
                            QByteArray all;
                            for (int32_t k = 1; k <= 3; ++k) {
                                ActivityCodeRecord r;

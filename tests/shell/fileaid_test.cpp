@@ -649,7 +649,7 @@ TEST_F(FileAidWaysOut, AnotherCopysSaveIsComparedRowByRow) {
         }
         const QString row10 = field(record(kPathFile, 300, 10), 203, 5), row12 = field(record(kPathFile, 300, 12), 203, 5);
         EXPECT_EQ(row10, c.answer == vbNo ? "555  " : "444  ");
-        if (!c.answer) EXPECT_EQ(row12, "555  ");
+        if (!c.answer) { EXPECT_EQ(row12, "555  "); }
         // What the file holds now stands in the boxes.
         EXPECT_EQ(edit(w, "txtrecl(9)")->text().trimmed(), row10.trimmed());
         dialogs->asked.clear();

@@ -460,7 +460,7 @@ QWidget* JourneyTest::openFromHome(const QString& picture, const QString& title)
     QWidget* w = waitForWindow(title);
     // Under a window manager the window takes the keys a moment after it shows: the user waits
     // for it as they see it come to the front.
-    if (w) QTest::qWaitForWindowActive(w->window(), 2000);
+    if (w) (void)QTest::qWaitForWindowActive(w->window(), 2000);
     return w;
 }
 

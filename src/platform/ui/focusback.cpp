@@ -38,7 +38,7 @@ void followFocus() {
 }
 
 // The window a control is in: its frame in the main window's work area, or its own window.
-const QWidget* frameOf(const QWidget* w) {
+const QWidget* frameHolding(const QWidget* w) {
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (qobject_cast<const QMdiSubWindow*>(p) || p->isWindow()) return p;
     return nullptr;
@@ -65,7 +65,7 @@ void settleKeys(QPointer<QWidget> opened, QPointer<QWidget> opener, int turnsLef
     if (!usable(opener)) return;
     QWidget* now = QApplication::focusWidget();
     // Another window that has the keys took them on purpose (one the close opened).
-    if (now && frameOf(now) != frameOf(opener) && (!opened || frameOf(now) != frameOf(opened))) {
+    if (now && frameHolding(now) != frameHolding(opener) && (!opened || frameHolding(now) != frameHolding(opened))) {
         if (turnsLeft > 0 && Forms::belongsToOpener(now->window()))
             QTimer::singleShot(0, qApp, [opened, opener, turnsLeft] { settleKeys(opened, opener, turnsLeft - 1); });
         return;
