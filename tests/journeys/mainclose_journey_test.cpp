@@ -486,25 +486,23 @@ namespace {
 // Its menu is out of reach: no bar under a window kept over it takes a letter.
 enum class OpenerGoes { ItsTitleBar, AltTabAltF4, AltTabEsc, MainWindowsClose };
 const char* const kOpenerGoesNames[] = {"ItsTitleBar", "AltTabAltF4", "AltTabEsc", "MainWindowsClose"};
+// A window's cases share a process (one CTest group a window): each still starts the suite afresh.
 struct KeptCase {
     AskingRow row;
-    OpenerGoes way;
-    const char* answer;  // after a Cancel
 };
-void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.row.cls << ' ' << kOpenerGoesNames[int(c.way)] << ' ' << c.answer; }
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.row.cls; }
 
 std::vector<KeptCase> keptCases() {
     std::vector<KeptCase> out;
-    std::vector<AskingRow> rows(std::begin(kAskingWindows), std::end(kAskingWindows));
-    rows.push_back({"ListFormOverTheDictionary", &WindowsThatAskJourney::abbreviationsOverTheDictionary});
-    for (const AskingRow& r : rows)
-        for (const OpenerGoes way : {OpenerGoes::ItsTitleBar, OpenerGoes::AltTabAltF4, OpenerGoes::AltTabEsc, OpenerGoes::MainWindowsClose})
-            for (const char* answer : {"Yes", "No"}) out.push_back({r, way, answer});
+    for (const AskingRow& r : kAskingWindows) out.push_back({r});
+    out.push_back({{"ListFormOverTheDictionary", &WindowsThatAskJourney::abbreviationsOverTheDictionary}});
     return out;
 }
 
 class KeptOverItsOpenerJourney : public WindowsThatAskJourney, public ::testing::WithParamInterface<KeptCase> {
 public:
+    // The way out taken, then `answer` after a Cancel.
+    void closeItsOpener(OpenerGoes way, const char* answer);
     // The window under `kept`: the one it stands over, or in the work area the one the user was in.
     static QWidget* openerOf(QWidget* kept) {
         const QWindow* parent = kept->windowHandle() ? kept->windowHandle()->transientParent() : nullptr;
@@ -549,8 +547,12 @@ public:
 };
 } // namespace
 
-TEST_P(KeptOverItsOpenerJourney, ItsOpenersCloseAsksItOnceFirstAndCancelKeepsBothWithTheTyping) {
-    const KeptCase& c = GetParam();
+void KeptOverItsOpenerJourney::closeItsOpener(OpenerGoes way, const char* answer) {
+    const struct {
+        AskingRow row;
+        OpenerGoes way;
+        const char* answer;
+    } c{GetParam().row, way, answer};
     const std::string name = kOpenerGoesNames[int(c.way)];
     const Worked w = (this->*c.row.work)();
     ASSERT_FALSE(HasFailure());
@@ -619,7 +621,14 @@ TEST_P(KeptOverItsOpenerJourney, ItsOpenersCloseAsksItOnceFirstAndCancelKeepsBot
     }
 }
 
+TEST_P(KeptOverItsOpenerJourney, ItsTitleBarThenYes) { closeItsOpener(OpenerGoes::ItsTitleBar, "Yes"); }
+TEST_P(KeptOverItsOpenerJourney, ItsTitleBarThenNo) { closeItsOpener(OpenerGoes::ItsTitleBar, "No"); }
+TEST_P(KeptOverItsOpenerJourney, AltTabAltF4ThenYes) { closeItsOpener(OpenerGoes::AltTabAltF4, "Yes"); }
+TEST_P(KeptOverItsOpenerJourney, AltTabAltF4ThenNo) { closeItsOpener(OpenerGoes::AltTabAltF4, "No"); }
+TEST_P(KeptOverItsOpenerJourney, AltTabEscThenYes) { closeItsOpener(OpenerGoes::AltTabEsc, "Yes"); }
+TEST_P(KeptOverItsOpenerJourney, AltTabEscThenNo) { closeItsOpener(OpenerGoes::AltTabEsc, "No"); }
+TEST_P(KeptOverItsOpenerJourney, MainWindowsCloseThenYes) { closeItsOpener(OpenerGoes::MainWindowsClose, "Yes"); }
+TEST_P(KeptOverItsOpenerJourney, MainWindowsCloseThenNo) { closeItsOpener(OpenerGoes::MainWindowsClose, "No"); }
+
 INSTANTIATE_TEST_SUITE_P(EveryWindowThatAsks, KeptOverItsOpenerJourney, ::testing::ValuesIn(keptCases()),
-                         [](const ::testing::TestParamInfo<KeptCase>& i) {
-                             return std::string(i.param.row.cls) + kOpenerGoesNames[int(i.param.way)] + i.param.answer;
-                         });
+                         [](const ::testing::TestParamInfo<KeptCase>& i) { return std::string(i.param.row.cls); });
