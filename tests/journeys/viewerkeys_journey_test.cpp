@@ -244,7 +244,7 @@ TEST_F(ViewerKeysJourney, ADocumentThatCanNotBeReadEmptiesThePaneAndSaysWhy) {
         pad = bringToFront(QStringLiteral("DOCUMENTS"));
         ASSERT_NE(pad, nullptr);
         choose(QStringLiteral("Documents"), docs + QLatin1String(name));
-        if (QLatin1String(name) == u"apple.rtf") EXPECT_EQ(readText(pad, QStringLiteral("Document")).trimmed(), QStringLiteral("Apple"));
+        if (QLatin1String(name) == u"apple.rtf") { EXPECT_EQ(readText(pad, QStringLiteral("Document")).trimmed(), QStringLiteral("Apple")); }
     }
     const QString said = QStringLiteral("Document Can Not Be Read: ( ") + docs + QStringLiteral("blank.rtf ) the file is empty");
     EXPECT_EQ(dialogs->messages().last(), said);
