@@ -891,8 +891,11 @@ void f0904mnu::vsc_Change() {
 
 void f0904mnu::mnuback_Click() {
     if (!offerSave()) return;
+    // HEADINGS over the menu asks first: its Cancel (or a save it refuses) keeps the menu and
+    // brings nothing else up.
+    if (!Forms::closeKeptOver(this)) return;
     Forms::unload<f0902sta>();
-    Forms::unload(this);
+    if (!Forms::unload(this)) return;
     m_ctx.requestReturn(TitleBoxes::kExamMenu);
 }
 

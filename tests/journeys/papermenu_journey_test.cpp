@@ -15,6 +15,7 @@
 #include "suite/appcontext.h"
 #include "papers/paperrecords.h"
 #include "suite/suiterecords.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/printer.h"
 #include "screenshotkit.h"
 #include "testprinter.h"
@@ -901,6 +902,54 @@ TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
     EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+}
+
+// HEADINGS dragged aside, the menu's own Back clicked on its bar with a heading typed: the heading
+// is asked about first; Cancel keeps both windows and the typing with nothing else brought up, and
+// No then leaves both.
+TEST_F(PaperKeysJourney, TheMenusBackClickedUnderHeadingsAsksAboutTheHeadingFirst) {
+    QWidget* papers = examMenu();
+    ASSERT_NE(papers, nullptr);
+    click(QStringLiteral("PO 1"));
+    QWidget* headings = waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    ASSERT_NE(headings, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Question Heading"))) << focusedName().toStdString();
+    type(QStringLiteral("Verbs"));
+    // Dragged down by its title bar, out of the way of the menu's bar.
+    QWidget* top = headings->window();
+    top->showNormal();
+    top->setGeometry(top->x(), top->y() + 300, top->width(), qMax(200, top->height() - 300));
+    processEvents();
+    auto* bar = papers->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto clickBack = [&] {
+        QAction* file = nullptr;
+        for (QAction* a : bar->actions()) if (a->text() == QStringLiteral("&File")) file = a;
+        ASSERT_NE(file, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr) << "the click opened no menu";
+        QAction* back = nullptr;
+        for (QAction* a : open->actions()) if (a->text() == QStringLiteral("&Back")) back = a;
+        ASSERT_NE(back, nullptr);
+        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(back).center());
+        processEvents();
+    };
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Cancel"));
+    clickBack();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Verbs"));
+    const QMdiSubWindow* front = plat::Forms::mdiArea()->activeSubWindow();
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->widget(), papers) << "another window was brought up though the menu stayed";
+
+    willAnswer(QStringLiteral("No"));
+    clickBack();
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_FALSE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
 }
 
 // Back with nothing typed leaves at once: no question.

@@ -368,6 +368,7 @@ TEST_F(PresentedInFrontJourney, WindowsOverAnotherGoWhenTheirOpenerCloses) {
              at(9, 5);
              startDay();
              letTimePass(20);
+             willAnswer(QStringLiteral("Yes"));  // the day's period on show stops
          }},
     };
     for (const Route& r : routes) {

@@ -572,6 +572,30 @@ TEST_F(LeavingTavrinJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
     EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN")));
 }
 
+// The day's last period on show is still the day's: leaving TAVRIN asks before it is cut off, and
+// No keeps TAVRIN with the period on show.
+TEST_F(LeavingTavrinJourney, LeavingTavrinDuringTheDaysLastPeriodAsksFirst) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    at(8, 59);
+    ASSERT_NE(startDay(), nullptr);
+    while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);
+    ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
+    const QStringList asked{QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")};
+    bringToFront(QStringLiteral("TAVRIN"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_EQ(dialogs->messages(), asked);
+    EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("READER")));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_EQ(dialogs->messages(), asked);
+    EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN")));
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+}
+
 // The program ended in the middle of a two-minute period and was started again a minute later:
 // the period is taken up for what is left of it, its READER counting down to its scheduled end,
 // and the next period comes at its own time, not a minute late.

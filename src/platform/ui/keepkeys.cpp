@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
