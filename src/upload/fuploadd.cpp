@@ -173,7 +173,8 @@ fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<Upload
         {cmbpno, &UploadForm::cmbpno},     {cmbtopage, &UploadForm::cmbtopage}, {cmberrpno, &UploadForm::cmberrpno}};
     for (const auto& [box, member] : lists) {
         UploadList UploadForm::*m = member;
-        onChosen(box, [this, m, box] { run([&] { ((*m_form).*m).pick(box->currentIndex()); }); });
+        QComboBox* list = box;  // a structured binding can't be captured everywhere
+        onChosen(list, [this, m, list] { run([&] { ((*m_form).*m).pick(list->currentIndex()); }); });
     }
     connect(txtlno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtlno = t; });
     connect(txtchrno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtchrno = t; });
