@@ -699,8 +699,7 @@ void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 // teacher is asked first while the run is on and the day is not over.
 bool f1304orv::dayMayStop(const QString& question) {
     // The day's last period on show is still the day's: leaving would cut it off unasked.
-    const bool periodOnShow = Timer1->isActive() && plat::classWindow();
-    if ((!Timer1->isActive() || txt[6]->text() == QLatin1String(kHaveAGoodDay)) && !periodOnShow) return true;
+    if (!Timer1->isActive() || (txt[6]->text() == QLatin1String(kHaveAGoodDay) && !plat::classWindow())) return true;
     // Read before it is answered: not under the period's window, which comes back after a No.
     const plat::AskedInFrontOfTheClass seen;
     return askLeave(question);
