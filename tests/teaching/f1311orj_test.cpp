@@ -22,6 +22,8 @@
 
 using namespace plat;
 
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 class TimeTableFormTest : public TimeTableTest {
 protected:
     void SetUp() override {
@@ -586,12 +588,15 @@ protected:
         dialogs->asked.clear();
         // The class's today (3 June) with every period placed and the status "Y"; 4 June with two.
         storeDay(155, 50);
-        storeDay(156, 2);
         RecordFile f;
         ASSERT_TRUE(f.open(fi.FullPath, 2000) && f.lock());
         DayRecord d = DayRecord::decode(f.read(155));
         d.DayStatus = QStringLiteral("Y");
         ASSERT_TRUE(f.write(plat::Unshown::Afresh, 155, d.encode()));
+        d = DayRecord::decode(f.read(156));
+        DayToDate(156, d.DateText);
+        for (int k = 1; k <= 2; ++k) d.slot(k) = placed(k);
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, 156, d.encode()));
         f.close();
         stored = file();
     }
@@ -640,6 +645,9 @@ protected:
         ASSERT_EQ(QApplication::activePopupWidget(), file);
         QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier, file->actionGeometry(entry).center());
         processEvents();
+        // The offscreen platform leaves no window active once a menu closes; a desktop's stays.
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f && QApplication::focusWidget(); }, 5000));
     }
     f1311orj* openOnToday() {
         f1311orj* f = open();
@@ -707,7 +715,9 @@ TEST_F(TimeTableSwitchTest, TheBoxesNameTheDayTheGridShowsAndAnUntouchedDayIsNev
         }
         // The class's own table gone: its save is refused, and so is the date.
         const bool tableGone = c.box == Switch::Date && c.target == Target::NotThere;
-        if (tableGone) ASSERT_TRUE(QFile::remove(host(fi.FullPath)));
+        if (tableGone) {
+            ASSERT_TRUE(QFile::remove(host(fi.FullPath)));
+        }
         const bool saveFails = tableGone && c.day == D::EditedYes;
         if (saveFails) {
             said << notFound(fi);
