@@ -472,28 +472,44 @@ void f1311orj::setDayNo(int day) {
     cmbdno->setToolTip(QString::number(day));
 }
 
+// The chosen class's day is shown, or the boxes name the day on show again: a class whose table is
+// not there and not made, or can't be read, never stands over another class's day.
 void f1311orj::cmbclass1_Click() {
     if (!offerSave()) return;
+    if (!showChosenClass()) {
+        nameDayOnShow();
+        return;
+    }
     cmbdno->setEnabled(true);
     cmbauto->setEnabled(true);
-    cmbauto->setEditText(QString());
+}
+
+bool f1311orj::showChosenClass() {
     int day = m_dayNo;
     FileInfo fi;
     TimeTableFile(cmbclass1->currentText(), fi);
-    if (trimBlanks(fi.FullPath).isEmpty()) return;  // no class record to name a file by
+    if (trimBlanks(fi.FullPath).isEmpty()) return false;  // no class record to name a file by
     const QString where = QStringLiteral("( ") + trimBlanks(fi.FullPath) + QStringLiteral(" )");
     if (FileMissing(fi.FullPath)) {
-        if (!askYesNo(QStringLiteral("Tavrin Table Not Found.Do You Make New Table?") + where)) return;
+        if (!askYesNo(QStringLiteral("Tavrin Table Not Found.Do You Make New Table?") + where)) return false;
         // Another copy may have made the table, and saved days into it, while the question was up:
         // its table is shown, never made anew over it.
         if (FileMissing(fi.FullPath)) {
-            if (CreateTimeTableFile(fi) != 0) return;
+            if (CreateTimeTableFile(fi) != 0) return false;
             say(QStringLiteral("New Table Is Ready"));
         }
     }
     if (day < 1 || day > DayRecord::kDays) day = 1;
-    cmbdno->setCurrentIndex(day - 1);
-    showDay(fi, day);
+    return showDay(fi, day);
+}
+
+// A switch refused or failed: the Table class and Date boxes name the class and day the grid
+// shows again (none before a day is shown), and Save writes that day.
+void f1311orj::nameDayOnShow() {
+    cmbclass1->setCurrentIndex(m_shownClass);
+    if (m_shownDay < 1) return;
+    cmbdno->setCurrentIndex(m_shownDay - 1);
+    setDayNo(m_shownDay);
 }
 
 int f1311orj::typedDay() const { return cmbdno->findText(trimBlanks(cmbdno->currentText()), Qt::MatchFixedString) + 1; }
@@ -513,19 +529,21 @@ void f1311orj::dateTyped() {
 void f1311orj::cmbdno_Click() {
     if (!offerSave()) return;
     FileInfo fi;
-    if (TimeTableFile(cmbclass1->currentText(), fi) != 0 || FileMissing(fi.FullPath)) return;
-    const int day = cmbdno->currentIndex() + 1;
-    setDayNo(day);
-    showDay(fi, day);
+    if (TimeTableFile(cmbclass1->currentText(), fi) != 0 || FileMissing(fi.FullPath) || !showDay(fi, cmbdno->currentIndex() + 1))
+        nameDayOnShow();
 }
 
-// The stored day into the grid; a day that cannot be read leaves the grid as it was.
-void f1311orj::showDay(const FileInfo& fi, int day) {
+// The stored day into the grid, the boxes naming it; a day that cannot be read leaves the grid,
+// the boxes and the day Save writes as they were.
+bool f1311orj::showDay(const FileInfo& fi, int day) {
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(m_ctx.fileList(), fi, d, &m_dayAsShown) != 0) return;
+    if (ReadDayPage(m_ctx.fileList(), fi, d, &m_dayAsShown) != 0) return false;
     showDayRecord(d);
+    setDayNo(day);
+    cmbdno->setCurrentIndex(day - 1);
     markShown();
+    return true;
 }
 
 void f1311orj::showDayRecord(const DayRecord& d) {
@@ -534,9 +552,15 @@ void f1311orj::showDayRecord(const DayRecord& d) {
 }
 
 QStringList f1311orj::gridTexts() const {
-    QStringList texts{txttitle->text(), cmbauto->currentText()};
+    // Blanks at a text's end are its field's padding once stored, so they change nothing: the
+    // slot class's text written over the same class's Class cell is no edit.
+    const auto stored = [](QString t) {
+        while (t.endsWith(u' ')) t.chop(1);
+        return t;
+    };
+    QStringList texts{stored(txttitle->text()), stored(cmbauto->currentText())};
     for (int c = 1; c <= 9; ++c)
-        for (int k = 1; k <= 50; ++k) texts << txt[size_t(c)][size_t(k)]->text();
+        for (int k = 1; k <= 50; ++k) texts << stored(txt[size_t(c)][size_t(k)]->text());
     return texts;
 }
 
@@ -549,16 +573,19 @@ void f1311orj::markShown() {
 bool f1311orj::hasUnsavedDay() const { return m_shownTexts && *m_shownTexts != gridTexts(); }
 
 // Before the grid is left (closed, or another class, day or page read into it): Yes saves the
-// day shown, No drops the edits, Cancel stays. The boxes show the day asked about while the
-// question is open, and what was chosen again afterwards. False to stay.
+// day shown, No lets the edits go with it, Cancel stays. The boxes show the day asked about while
+// the question is open, and what was chosen again afterwards; a switch then refused keeps the
+// edits on show, still unsaved. False to stay.
 bool f1311orj::offerSave() {
     if (!hasUnsavedDay()) return true;
     const int chosenClass = cmbclass1->currentIndex(), chosenDay = cmbdno->currentIndex();
     const int chosenDayNo = m_dayNo;
-    cmbclass1->setCurrentIndex(m_shownClass);
-    cmbdno->setCurrentIndex(m_shownDay - 1);
-    setDayNo(m_shownDay);
-    switch (askSave(QStringLiteral("Do You Want To Save ") + trimBlanks(cmbdno->currentText()) + QStringLiteral("?"))) {
+    nameDayOnShow();
+    QString cls = cmbclass1->currentText();
+    DropLastTwo(cls);
+    // Named as written: the date and the class whose table it goes to.
+    const QString question = QStringLiteral("Do You Want To Save %1 Of %2?").arg(trimBlanks(cmbdno->currentText()), trimBlanks(cls));
+    switch (askSave(question)) {
     case SaveChoice::Cancel: return false;
     case SaveChoice::Save:
         if (saveDay() != 0) return false;  // its message said why; the edits stay
@@ -588,6 +615,8 @@ void f1311orj::cmbclass_Click() {
     }
     if (trimBlanks(cmbclass->currentText()) != trimBlanks(cmbclass1->currentText())) {
         say(QStringLiteral("Classes Are Different"));
+        // Refused: no class chosen for a slot, so the box names none over the table class's day.
+        cmbclass->setCurrentIndex(-1);
         return;
     }
     const int n = m_classRow;
@@ -719,21 +748,16 @@ bool f1311orj::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void f1311orj::mnupno_Click() {
+    // The class and day the boxes have chosen, not those the keys only passed over.
+    showChosen(cmbclass1);
+    showChosen(cmbdno);
     if (!offerSave()) return;
-    Trapped("1311:04", trap::message(), [&]() -> int16_t {
+    const int16_t opened = Trapped("1311:04", trap::message(), [&]() -> int16_t {
         FileInfo fi;
         if (TimeTableFile(cmbclass1->currentText(), fi) != 0) return 1;
-        const int day = cmbdno->currentIndex() + 1;
-        if (day < 1) return 1;
-        // The day shown is the day Save writes.
-        setDayNo(day);
-        DayRecord d;
-        d.DayNo = int16_t(day);
-        if (ReadDayPage(m_ctx.fileList(), fi, d, &m_dayAsShown) != 0) return 1;
-        showDayRecord(d);
-        markShown();
-        return 0;
+        return showDay(fi, cmbdno->currentIndex() + 1) ? 0 : 1;
     });
+    if (opened != 0) nameDayOnShow();
 }
 
 void f1311orj::mnusave_Click() { saveDay(); }
@@ -744,8 +768,9 @@ int16_t f1311orj::saveDay() {
         auto notice = [popup](const char* text) {
             if (popup) popup->show(QLatin1String(text));
         };
-        // The day goes to the class chosen, not to one the keys only passed over.
+        // The day goes to the class and date chosen, not to those the keys only passed over.
         showChosen(cmbclass1);
+        showChosen(cmbdno);
         if (trimBlanks(cmbclass1->currentText()).isEmpty()) {
             notice("Enter Class");
             return 1;

@@ -141,7 +141,10 @@ private:
     int typedDay() const;
     QString notADate() const;
     void dateTyped();
-    void showDay(const FileInfo& fi, int day);
+    // The day into the grid and its date into the box; false (all as it was) when it can't be read.
+    bool showDay(const FileInfo& fi, int day);
+    bool showChosenClass();
+    void nameDayOnShow();
     int16_t saveDay();
     bool offerSave();
     QStringList gridTexts() const;

@@ -67,7 +67,7 @@ TEST_P(MainCloseJourney, EveryWindowClosesWithTheMainWindowOrNoneWhenTheUserCanc
     take(way);
 
     ASSERT_FALSE(dialogs->asked.empty()) << name << ": nothing was asked";
-    EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Do You Want To Save 3-June?")) << name;
+    EXPECT_EQ(dialogs->asked.front().text, saveQuestion()) << name;
     EXPECT_EQ(dialogs->pendingAnswers(), 0) << name;
     if (answer == u"Cancel") {
         EXPECT_EQ(endedWith, -1000) << name << ": the program ended";

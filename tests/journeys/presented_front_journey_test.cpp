@@ -792,7 +792,7 @@ protected:
 };
 
 TEST_F(PeriodUnderABoxJourney, ThePeriodStandsInFrontOfTheTimeTablesSaveQuestion) {
-    periodStartsUnderABox(QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Do You Want To Save 3-June?"), [this] {
+    periodStartsUnderABox(QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Do You Want To Save 3-June Of"), [this] {
         menu(QStringLiteral("&File|&Open Tavrin File"));
         bringToFront(QStringLiteral("TAVRIN TIME TABLE"));
         choose(QStringLiteral("Table class"), sample.cls);

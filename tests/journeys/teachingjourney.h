@@ -106,6 +106,10 @@ protected:
         menu(QStringLiteral("&Tavrin|&Start"));
         return tavrin;
     }
+    // TAVRIN TIME TABLE's question before the sample class's day is left unsaved.
+    QString saveQuestion(const QString& date = QStringLiteral("3-June")) const {
+        return QStringLiteral("Do You Want To Save %1 Of %2?").arg(date, sample.cls.trimmed().chopped(2).trimmed());
+    }
     // The start time of period k of the stored day.
     QByteArray storedTime(int k, int day = kDay) const { return record(file, kDayLength, day).mid(kStartTime + 7 * (k - 1), 7); }
 

@@ -65,7 +65,7 @@ TEST_P(TimeTableCloseJourney, AChangedPeriodIsSavedDroppedOrKeptAsTheUserAnswers
     take(way);
 
     ASSERT_FALSE(dialogs->asked.empty()) << name << ": nothing was asked";
-    EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Do You Want To Save 3-June?")) << name;
+    EXPECT_EQ(dialogs->asked.front().text, saveQuestion()) << name;
     EXPECT_EQ(dialogs->asked.front().buttons, plat::Buttons::YesNoCancel) << name;
     EXPECT_EQ(dialogs->pendingAnswers(), 0) << name;
     if (answer == u"Yes") {
@@ -142,6 +142,46 @@ TEST_F(TimeTableInfoJourney, WhatIsTypedIntoAdditionalInfoIsWhatIsSaved) {
     EXPECT_EQ(record(file, kDayLength, kDay).mid(kDayInfo, kInfoWidth), full.toLatin1());
 }
 
+// From TAVRIN's File > Open Tavrin File, the sample class's day shown with its status "Y" as saved;
+// then a class without a time table chosen, its not-found box answered OK and No to a new table:
+// the boxes name the sample class's day again, its status as stored, and Back asks nothing and
+// writes nothing, as choosing the class again does.
+TEST_F(TimeTableInfoJourney, AClassWhoseTableIsNotMadeLeavesTheDayOnShowNamedAndUntouched) {
+    const QString other = UseSampleClass(8).item;
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    choose(QStringLiteral("Status"), QStringLiteral("Y"));
+    menu(QStringLiteral("&File|&Save"));
+    ASSERT_EQ(record(file, kDayLength, kDay).mid(2, 1), QByteArray("Y"));
+    const QByteArray saved = fileBytes(file);
+    const QString shownTime = readText(table, QStringLiteral("Period 1 Time"));
+
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "the class chosen again" : "Back");
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("OK"));
+        willAnswer(QStringLiteral("No"));
+        choose(QStringLiteral("Table class"), other);
+        ASSERT_EQ(dialogs->messages().size(), 2);
+        EXPECT_TRUE(dialogs->messages().constLast().startsWith(QStringLiteral("Tavrin Table Not Found.Do You Make New Table?")));
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        EXPECT_TRUE(readText(table, QStringLiteral("Table class")).startsWith(sample.cls.trimmed().chopped(2).trimmed()));
+        EXPECT_EQ(readText(table, QStringLiteral("Date")), QStringLiteral("3-June"));
+        EXPECT_EQ(readText(table, QStringLiteral("Status")), QStringLiteral("Y"));
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), shownTime);
+
+        dialogs->asked.clear();
+        if (again) choose(QStringLiteral("Table class"), sample.cls);
+        else menu(QStringLiteral("&File|&Back"));
+        EXPECT_EQ(dialogs->messages(), QStringList{});
+        EXPECT_EQ(fileBytes(file), saved);
+    }
+    EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN TIME TABLE")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN")));
+}
+
 // A period left free and emptied by "&NewData" is saved with a blank status.
 TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodIsSavedWithABlankStatus) {
     at(8, 40);
@@ -180,7 +220,7 @@ TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTh
     // Still unsaved: leaving asks, and Yes saves it now that the other copy has let go.
     willAnswer(QStringLiteral("Yes"));
     menu(QStringLiteral("&File|&Back"));
-    EXPECT_EQ(dialogs->asked.back().text, QStringLiteral("Do You Want To Save 3-June?"));
+    EXPECT_EQ(dialogs->asked.back().text, saveQuestion());
     EXPECT_EQ(storedTime(1), "09:00AM");
 }
 
@@ -331,7 +371,7 @@ TEST_F(TimeTableInfoJourney, TheDateBoxTakesOnlyADateOfItsList) {
     willAnswer(QStringLiteral("Yes"));
     menu(QStringLiteral("&File|&Save"));
     ASSERT_FALSE(dialogs->asked.empty());
-    EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Do You Want To Save 3-June?"));
+    EXPECT_EQ(dialogs->asked.front().text, saveQuestion());
     EXPECT_EQ(storedTime(2), "10:00AM");
     EXPECT_EQ(readText(table, QStringLiteral("Date")), QStringLiteral("4-June"));
     EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("AVAILBL"));

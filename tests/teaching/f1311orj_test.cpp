@@ -1,4 +1,5 @@
 #include "listforms/f1214sub.h"
+#include "lists/itemtext.h"
 #include "lists/listedit.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -18,6 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace plat;
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class TimeTableFormTest : public TimeTableTest {
 protected:
@@ -76,8 +81,11 @@ TEST_F(TimeTableFormTest, AClassWithoutATableIsOfferedANewOne) {
                                                 "Tavrin Table Not Found.Do You Make New Table?" + where}));
     EXPECT_FALSE(exists(fi.FullPath));
     EXPECT_EQ(f->txt[1][1]->text(), QString());
+    // No day is shown: the box names no class, and the Date box stays closed.
+    EXPECT_EQ(f->cmbclass1->currentText(), QString());
+    EXPECT_FALSE(f->cmbdno->isEnabled());
     f->mnusave->trigger();
-    EXPECT_EQ(popup->shown, (QStringList{"Enter Class", "Enter Date"}));
+    EXPECT_EQ(popup->shown, (QStringList{"Enter Class", "Enter Class"}));
     EXPECT_FALSE(exists(fi.FullPath));
 
     dialogs->asked.clear();
@@ -546,4 +554,284 @@ TEST_F(TimeTableFormTest, AMissingListIsSaidOnceWhileTheEditorIsOpen) {
     f = open();
     choose(f->cmbclass1, cls7);
     EXPECT_EQ(dialogs->messages(), said);
+}
+
+namespace {
+enum class Switch { TableClass, Date };
+// What the day chosen finds: there; not there (a class without a table, or the class's table gone),
+// its table then not made; or made on Yes (the Table class box only).
+enum class Target { There, NotThere, Made };
+enum class DayOnShow { Untouched, EditedYes, EditedNo, EditedCancel };
+
+struct SwitchCase {
+    Switch box;
+    Target target;
+    DayOnShow day;
+};
+
+std::string caseName(const SwitchCase& c) {
+    const char* const boxes[] = {"Table class", "Date"};
+    const char* const targets[] = {"there", "not there", "made"};
+    const char* const days[] = {"untouched", "edited, Yes", "edited, No", "edited, Cancel"};
+    return std::string(boxes[int(c.box)]) + " / " + targets[int(c.target)] + " / " + days[int(c.day)];
+}
+} // namespace
+
+class TimeTableSwitchTest : public TimeTableFormTest {
+protected:
+    void SetUp() override {
+        TimeTableFormTest::SetUp();
+        dialogs->answer(vbYes);
+        ASSERT_EQ(AddClass(*context, 7, className, 0), 0);  // set 2 of the class
+        other = item(2, className, 7);
+        TimeTableFile(other, otherFi);  // its table not made yet: said missing
+        dialogs->asked.clear();
+        // The class's today (3 June) with every period placed and the status "Y"; 4 June with two.
+        storeDay(155, 50);
+        RecordFile f;
+        ASSERT_TRUE(f.open(fi.FullPath, 2000) && f.lock());
+        DayRecord d = DayRecord::decode(f.read(155));
+        d.DayStatus = QStringLiteral("Y");
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, 155, d.encode()));
+        d = DayRecord::decode(f.read(156));
+        DayToDate(156, d.DateText);
+        for (int k = 1; k <= 2; ++k) d.slot(k) = placed(k);
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, 156, d.encode()));
+        f.close();
+        stored = file();
+    }
+    // The list takes the keys, as Tab gives them; the arrows step to the entry, Enter chooses it.
+    // A date is typed over the one shown and taken by Enter.
+    static void chooseByKeys(QComboBox* box, const QString& entry) {
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()));
+        if (box->isEditable()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), entry);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            for (int step = 0; step < box->count() && box->currentText() != entry; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            ASSERT_EQ(box->currentText(), entry);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // Period 1's Dur typed over by the keys.
+    static void editDur(f1311orj* f, const QString& text) {
+        QLineEdit* cell = f->txt[7][1];
+        QTest::mouseClick(cell, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), cell);
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cell, text);
+    }
+    // What the editor shows: its Table class, Date and Status boxes, the info and every cell.
+    static QStringList onShow(const f1311orj* f) {
+        QStringList out{f->cmbclass1->currentText(), f->cmbdno->currentText(), f->cmbauto->currentText(), f->txttitle->text()};
+        for (int k = 1; k <= 50; ++k) out << row(f, k);
+        return out;
+    }
+    // As read: blanks at a text's end show nothing.
+    static QStringList read(QStringList texts) {
+        for (QString& t : texts)
+            while (t.endsWith(u' ')) t.chop(1);
+        return texts;
+    }
+    // A File menu entry clicked with the mouse, the keys left where they were.
+    static void clickFileMenu(f1311orj* f, QAction* entry) {
+        QMenuBar* bar = f->menuBar();
+        auto* file = f->findChild<QMenu*>(QStringLiteral("mnufile"));
+        ASSERT_NE(file, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file->menuAction()).center());
+        ASSERT_EQ(QApplication::activePopupWidget(), file);
+        QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier, file->actionGeometry(entry).center());
+        processEvents();
+        // The offscreen platform leaves no window active once a menu closes; a desktop's stays.
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f && QApplication::focusWidget(); }, 5000));
+    }
+    f1311orj* openOnToday() {
+        f1311orj* f = open();
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f)) ADD_FAILURE() << "the editor did not become active";
+        chooseByKeys(f->cmbclass1, cls7);
+        return f;
+    }
+    // The day on show as saved with period 1's Dur 30.
+    QByteArray storedWithDur30() const {
+        QByteArray b = stored;
+        b[154 * 2000 + 1493] = 30;
+        b[154 * 2000 + 1494] = 0;
+        return b;
+    }
+    QString question() const {
+        QString cls = cls7;
+        DropLastTwo(cls);
+        return QStringLiteral("Do You Want To Save 3-June Of ") + trimBlanks(cls) + u'?';
+    }
+    QString notFound(const FileInfo& f) const { return QStringLiteral("TavrinTimeTableNotFound( ") + f.FullPath + QStringLiteral(" )"); }
+
+    QString other;
+    FileInfo otherFi;
+    QByteArray stored;
+};
+
+// The Table class and Date boxes, driven by the keys, with the day on show untouched or edited and
+// asked about, and the day chosen there or not: whatever the outcome the boxes name the day the
+// grid shows, a refused switch leaves that day as it was (an untouched one is never asked about
+// nor written), and the question names the class and date it would write.
+TEST_F(TimeTableSwitchTest, TheBoxesNameTheDayTheGridShowsAndAnUntouchedDayIsNeverAskedAboutNorWritten) {
+    using D = DayOnShow;
+    std::vector<SwitchCase> cases;
+    for (Switch box : {Switch::TableClass, Switch::Date})
+        for (Target target : {Target::There, Target::NotThere, Target::Made})
+            for (D day : {D::Untouched, D::EditedYes, D::EditedNo, D::EditedCancel})
+                if (!(box == Switch::Date && target == Target::Made) && !(day == D::EditedCancel && target != Target::There))
+                    cases.push_back({box, target, day});
+    const QByteArray otherNew = [&] {
+        EXPECT_EQ(CreateTimeTableFile(otherFi), 0);
+        const QByteArray b = fileBytes(otherFi.FullPath);
+        EXPECT_TRUE(QFile::remove(host(otherFi.FullPath)));
+        return b;
+    }();
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(caseName(c));
+        writeFile(fi.FullPath, stored);
+        if (c.target == Target::There && c.box == Switch::TableClass) writeFile(otherFi.FullPath, otherNew);
+        else QFile::remove(host(otherFi.FullPath));
+        f1311orj* f = openOnToday();
+        ASSERT_EQ(f->cmbauto->currentText(), QStringLiteral("Y"));
+        ASSERT_EQ(row(f, 50)[5], QStringLiteral("50"));
+        const bool edited = c.day != D::Untouched;
+        if (edited) editDur(f, QStringLiteral("30"));
+        const QStringList before = onShow(f);
+        dialogs->asked.clear();
+        popup->shown.clear();
+
+        // Asked about the day on show first, then about the day chosen.
+        QStringList said;
+        if (edited) {
+            said << question();
+            dialogs->answer(c.day == D::EditedYes ? vbYes : c.day == D::EditedNo ? vbNo : vbCancel);
+        }
+        // The class's own table gone: its save is refused, and so is the date.
+        const bool tableGone = c.box == Switch::Date && c.target == Target::NotThere;
+        if (tableGone) {
+            ASSERT_TRUE(QFile::remove(host(fi.FullPath)));
+        }
+        const bool saveFails = tableGone && c.day == D::EditedYes;
+        if (saveFails) {
+            said << notFound(fi);
+            dialogs->answer(vbOK);
+        }
+        const bool reached = c.day != D::EditedCancel && !saveFails;
+        if (reached && c.target != Target::There) {
+            said << notFound(c.box == Switch::TableClass ? otherFi : fi);
+            dialogs->answer(vbOK);
+            if (c.box == Switch::TableClass) {
+                said << QStringLiteral("Tavrin Table Not Found.Do You Make New Table?( ") + otherFi.FullPath + QStringLiteral(" )");
+                dialogs->answer(c.target == Target::Made ? vbYes : vbNo);
+                if (c.target == Target::Made) said << QStringLiteral("New Table Is Ready");
+            }
+        }
+        if (c.box == Switch::TableClass) chooseByKeys(f->cmbclass1, other);
+        else chooseByKeys(f->cmbdno, QStringLiteral("4-June"));
+        EXPECT_EQ(dialogs->messages(), said);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+
+        const bool saved = c.day == D::EditedYes && !saveFails;
+        const bool switched = reached && c.target != Target::NotThere;
+        const bool stillEdited = edited && !saved;
+        if (switched && c.box == Switch::TableClass) {
+            EXPECT_EQ(f->cmbclass1->currentText(), other);
+            EXPECT_EQ(f->cmbdno->currentText(), QStringLiteral("3-June"));
+            EXPECT_EQ(f->cmbauto->currentText(), QStringLiteral("N"));
+            EXPECT_EQ(row(f, 1)[0], QStringLiteral("AVAILBL"));
+        } else if (switched) {
+            EXPECT_EQ(f->cmbclass1->currentText(), cls7);
+            EXPECT_EQ(f->cmbdno->currentText(), QStringLiteral("4-June"));
+            EXPECT_EQ(f->cmbdno->toolTip(), QStringLiteral("156"));
+            EXPECT_EQ(row(f, 2)[5], QStringLiteral("2"));
+            EXPECT_EQ(row(f, 3)[0], QStringLiteral("AVAILBL"));
+        } else {
+            // The day on show stays, named by the boxes, as it was (edits and all).
+            EXPECT_EQ(onShow(f), before);
+            EXPECT_EQ(f->cmbdno->toolTip(), QStringLiteral("155"));
+            EXPECT_TRUE(f->cmbdno->isEnabled());
+        }
+        EXPECT_EQ(file(), tableGone ? QByteArray() : saved ? storedWithDur30() : stored);
+        EXPECT_EQ(fileBytes(otherFi.FullPath), c.target == Target::NotThere || c.box == Switch::Date ? QByteArray() : otherNew);
+
+        // Leaving asks only about edits still unsaved, by the day and class they belong to.
+        dialogs->asked.clear();
+        const bool asks = stillEdited && !switched;
+        if (asks) dialogs->answer(vbNo);
+        f->close();
+        processEvents();
+        EXPECT_FALSE(Forms::isLoaded<f1311orj>());
+        EXPECT_EQ(dialogs->messages(), asks ? QStringList{question()} : QStringList{});
+        EXPECT_EQ(file(), tableGone ? QByteArray() : saved ? storedWithDur30() : stored);
+    }
+}
+
+// The question Class box: the table's own class writes it into row 1 (no edit where row 1 shows that
+// class already); another class is refused and the box names no class over the table class's day,
+// which stays as it was, asked about only when edited.
+TEST_F(TimeTableSwitchTest, TheQuestionClassBoxRefusedNamesNoClassAndLeavesTheDayAsItWas) {
+    for (const bool edited : {false, true}) {
+        for (const bool same : {true, false}) {
+            SCOPED_TRACE(std::string(edited ? "edited" : "untouched") + (same ? ", its own class" : ", another class"));
+            writeFile(fi.FullPath, stored);
+            f1311orj* f = openOnToday();
+            if (edited) editDur(f, QStringLiteral("30"));
+            dialogs->answer(vbOK);
+            f->mnuupload->trigger();  // every period is busy: nothing freed
+            const QStringList before = onShow(f);
+            dialogs->asked.clear();
+            chooseByKeys(f->cmbclass, same ? cls7 : other);
+            EXPECT_EQ(read(onShow(f)), read(before));
+            if (same) {
+                EXPECT_TRUE(dialogs->asked.empty());
+                EXPECT_EQ(f->cmbclass->currentText(), cls7);
+                EXPECT_TRUE(f->cmbsub->isEnabled());
+            } else {
+                EXPECT_EQ(dialogs->messages(), QStringList{"Classes Are Different"});
+                EXPECT_EQ(f->cmbclass->currentIndex(), -1);
+                EXPECT_EQ(f->cmbclass->currentText(), QString());
+                EXPECT_FALSE(f->cmbsub->isEnabled());
+            }
+            dialogs->asked.clear();
+            if (edited) dialogs->answer(vbNo);
+            f->close();
+            processEvents();
+            EXPECT_FALSE(Forms::isLoaded<f1311orj>());
+            EXPECT_EQ(dialogs->messages(), edited ? QStringList{question()} : QStringList{});
+            EXPECT_EQ(file(), stored);
+        }
+    }
+}
+
+// Open Page reads the class and day the boxes chose: the keys that passed over another class or
+// date and left the box there are not taken for a choice, and the boxes name the day read.
+TEST_F(TimeTableSwitchTest, OpenPageReadsTheDayTheBoxesChose) {
+    writeFile(fi.FullPath, stored);
+    f1311orj* f = openOnToday();
+    const QStringList before = onShow(f);
+    for (QComboBox* box : {f->cmbclass1, f->cmbdno}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_NE(box->currentText(), before[box == f->cmbclass1 ? 0 : 1]);
+        dialogs->asked.clear();
+        clickFileMenu(f, f->mnupno);
+        EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(" | ").toStdString();
+        EXPECT_EQ(onShow(f), before);
+        EXPECT_EQ(f->cmbdno->toolTip(), QStringLiteral("155"));
+    }
+    f->txt[1][1]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(onShow(f), before);
+    dialogs->asked.clear();
+    f->close();
+    processEvents();
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(file(), stored);
 }
