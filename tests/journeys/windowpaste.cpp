@@ -12,25 +12,25 @@
 #include <utility>
 
 namespace {
-bool showing(const QWidget* w) {
+bool boxShowing(const QWidget* w) {
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (!p->isVisible()) return false;
     return w->width() > 0 && w->height() > 0;
 }
 
-QString textOf(const QWidget* box) {
+QString boxText(const QWidget* box) {
     if (auto* e = qobject_cast<const QTextEdit*>(box)) return e->toPlainText();
     if (auto* e = qobject_cast<const QPlainTextEdit*>(box)) return e->toPlainText();
     return {};
 }
 
-bool readOnly(const QWidget* box) {
+bool boxReadOnly(const QWidget* box) {
     if (auto* e = qobject_cast<const QTextEdit*>(box)) return e->isReadOnly();
     if (auto* e = qobject_cast<const QPlainTextEdit*>(box)) return e->isReadOnly();
     return true;
 }
 
-std::string nameOf(const QWidget* box) {
+std::string boxName(const QWidget* box) {
     return (box->objectName() + (box->accessibleName().isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(box->accessibleName())))
         .toStdString();
 }
@@ -49,14 +49,14 @@ bool clickPlace(QAbstractScrollArea* box, QPoint& at) {
     QWidget* page = box->viewport();
     QRect seen = page->rect();
     for (const QWidget* p = page; p->parentWidget() && !p->isWindow(); p = p->parentWidget())
-        seen &= QRect(p->parentWidget()->mapTo(page, QPoint(0, 0)), p->parentWidget()->size());
+        seen &= QRect(page->mapFrom(p->parentWidget(), QPoint(0, 0)), p->parentWidget()->size());
     if (seen.isEmpty()) return false;
     at = seen.center();
     QWidget* top = page->window();
     return top->childAt(page->mapTo(top, at)) == page;
 }
 
-void keys(Qt::Key key, Qt::KeyboardModifiers modifiers, const QWidget* fallback) {
+void pasteKeys(Qt::Key key, Qt::KeyboardModifiers modifiers, const QWidget* fallback) {
     QWidget* to = QApplication::focusWidget();
     QTest::keyClick(to ? to : fallback->window(), key, modifiers);
     QApplication::processEvents();
@@ -70,20 +70,20 @@ std::string expectPasteTakesOnlyText(QWidget* window, const std::string& title) 
             boxes << box;
     std::string tried;
     const auto inSight = [](const QPointer<QAbstractScrollArea>& box, QPoint& at) {
-        return box && showing(box) && box->isEnabled() && clickPlace(box, at);
+        return box && boxShowing(box) && box->isEnabled() && clickPlace(box, at);
     };
     for (const QPointer<QAbstractScrollArea>& box : boxes) {
         QPoint at;
         if (!inSight(box, at)) continue;
-        tried += (tried.empty() ? "" : ", ") + nameOf(box);
+        tried += (tried.empty() ? "" : ", ") + boxName(box);
         nothingCopied();
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QApplication::processEvents();
         if (!box) continue;  // the click closed its window
-        const QString before = textOf(box);
+        const QString before = boxText(box);
         const std::pair<const char*, std::function<void()>> pastes[] = {
-            {"Ctrl+V", [&] { keys(Qt::Key_V, Qt::ControlModifier, box); }},
-            {"Shift+Insert", [&] { keys(Qt::Key_Insert, Qt::ShiftModifier, box); }},
+            {"Ctrl+V", [&] { pasteKeys(Qt::Key_V, Qt::ControlModifier, box); }},
+            {"Shift+Insert", [&] { pasteKeys(Qt::Key_Insert, Qt::ShiftModifier, box); }},
             {"a middle click", [&] {
                  if (!inSight(box, at)) return;
                  QTest::mouseClick(box->viewport(), Qt::MiddleButton, Qt::NoModifier, at);
@@ -97,31 +97,31 @@ std::string expectPasteTakesOnlyText(QWidget* window, const std::string& title) 
                 ADD_FAILURE() << title << ": " << how << " with nothing copied closed a box's window";
                 return tried;
             }
-            EXPECT_EQ(textOf(box), before) << title << ": " << how << " with nothing copied changed " << nameOf(box);
+            EXPECT_EQ(boxText(box), before) << title << ": " << how << " with nothing copied changed " << boxName(box);
         }
     }
     // A real copy and paste still works in every box one types into.
     for (const QPointer<QAbstractScrollArea>& box : boxes) {
         QPoint at;
-        if (!inSight(box, at) || readOnly(box)) continue;
+        if (!inSight(box, at) || boxReadOnly(box)) continue;
         nothingCopied();
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QApplication::processEvents();
         if (!box || QApplication::focusWidget() != box) continue;
-        if (textOf(box).trimmed().isEmpty()) {
+        if (boxText(box).trimmed().isEmpty()) {
             QTest::keyClicks(box, QStringLiteral("Verbs"));
             QApplication::processEvents();
         }
-        const QString text = textOf(box);
-        keys(Qt::Key_A, Qt::ControlModifier, box);
-        keys(Qt::Key_C, Qt::ControlModifier, box);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << title << ": Ctrl+A, Ctrl+C in " << nameOf(box) << " copied another text";
-        keys(Qt::Key_Delete, Qt::NoModifier, box);
+        const QString text = boxText(box);
+        pasteKeys(Qt::Key_A, Qt::ControlModifier, box);
+        pasteKeys(Qt::Key_C, Qt::ControlModifier, box);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << title << ": Ctrl+A, Ctrl+C in " << boxName(box) << " copied another text";
+        pasteKeys(Qt::Key_Delete, Qt::NoModifier, box);
         if (!box) continue;
-        EXPECT_TRUE(textOf(box).isEmpty()) << title << ": Delete left \"" << textOf(box).toStdString() << "\" in " << nameOf(box);
-        keys(Qt::Key_V, Qt::ControlModifier, box);
+        EXPECT_TRUE(boxText(box).isEmpty()) << title << ": Delete left \"" << boxText(box).toStdString() << "\" in " << boxName(box);
+        pasteKeys(Qt::Key_V, Qt::ControlModifier, box);
         if (!box) continue;
-        EXPECT_EQ(textOf(box), text) << title << ": Ctrl+V did not put the copied text back in " << nameOf(box);
+        EXPECT_EQ(boxText(box), text) << title << ": Ctrl+V did not put the copied text back in " << boxName(box);
     }
     nothingCopied();
     return tried;
