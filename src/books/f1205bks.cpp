@@ -22,6 +22,7 @@
 #include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
@@ -670,7 +671,7 @@ void f1205bks::buildPage() {
     for (int i = 0; i <= 24; ++i) {
         txt1[size_t(i)] = textBox(body, controlName("txt1", i));
         txt2[size_t(i)] = textBox(body, controlName("txt2", i));
-        auto* text = new QPlainTextEdit(body);
+        auto* text = new plat::TextArea(body);
         text->setObjectName(controlName("txt3", i));
         text->setTabChangesFocus(true);
         txt3[size_t(i)] = text;

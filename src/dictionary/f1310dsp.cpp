@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -47,7 +48,7 @@ f1310dsp::f1310dsp() {
     txttitle->setObjectName(QStringLiteral("txttitle"));
     txttitle->setAlignment(Qt::AlignCenter);
     txttitle->setReadOnly(true);
-    txtmsg = new QPlainTextEdit(body);
+    txtmsg = new plat::TextArea(body);
     txtmsg->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page"));
     txtmsg->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page sideways"));
     txtmsg->setObjectName(QStringLiteral("txtmsg"));

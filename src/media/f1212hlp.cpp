@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -129,7 +130,7 @@ f1212hlp::f1212hlp() {
     cmbscrlan = new QComboBox(body);
     cmbscrlan->setObjectName(QStringLiteral("cmbscrlan"));
     cmbscrlan->setToolTip(QStringLiteral("Screen Supported Languages"));
-    txtmat = new QPlainTextEdit(QLatin1String(kHelpText), body);
+    txtmat = new plat::TextArea(QLatin1String(kHelpText), body);
     txtmat->setObjectName(QStringLiteral("txtmat"));
     txtmat->setTabChangesFocus(true);
     connect(cmbscrlan, &QComboBox::activated, this, [this] { setFontName(txtmat, cmbscrlan->currentText()); });

@@ -8,6 +8,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/qtdialogs.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "rtftext.h"
@@ -64,7 +65,7 @@ fwordpad::fwordpad() {
     setFontName(lbl[2], QStringLiteral("Times New Roman"));
     setFontSize(lbl[2], 12);
 
-    olewpad = new QTextEdit(body);
+    olewpad = new plat::RichTextArea(body);
     olewpad->setObjectName(QStringLiteral("olewpad"));
     olewpad->setAccessibleName(QStringLiteral("Document"));
     olewpad->setAcceptRichText(true);

@@ -11,6 +11,7 @@
 #include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -125,7 +126,7 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
     txtcmbno->setObjectName(QStringLiteral("txtcmbno"));
     txtcmbno->setReadOnly(true);
     txtcmbno->setFont(boxFont);
-    txthdg = new QPlainTextEdit(body);
+    txthdg = new plat::TextArea(body);
     txthdg->setObjectName(QStringLiteral("txthdg"));
     txthdg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the next control, as in every other box: a heading holds no tab stops.

@@ -18,6 +18,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -302,7 +303,7 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
         connect(c, &QComboBox::editTextChanged, this, [this, name](const QString& s) { m_grid.setText(name, s); });
     }
 
-    txtmqas = new QPlainTextEdit(QStringLiteral("0\n"), body);
+    txtmqas = new plat::TextArea(QStringLiteral("0\n"), body);
     txtmqas->setObjectName(QStringLiteral("txtmqas"));
     txtmqas->setTabChangesFocus(true);
     txtmqas->setToolTip(QStringLiteral("Click MissedQs  "));

@@ -11,6 +11,7 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
@@ -45,7 +46,7 @@ QString savedMessage(const QList<int>& cut) {
 f0905qpa::f0905qpa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0905qpa"), QStringLiteral("QUESTION PAPER"), TitleBoxes::kQuestionPaper) {
     build();
     for (int i = 1; i <= 2; ++i) {
-        auto* t = new QTextEdit(body);
+        auto* t = new plat::RichTextArea(body);
         t->setObjectName(controlName("txthdr1", i));
         t->setAcceptRichText(false);
         t->setTabChangesFocus(true);

@@ -7,6 +7,7 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "suite/appcontext.h"
 #include "suite/mcommod1.h"
@@ -17,7 +18,7 @@ using namespace plat;
 
 f0906apa::f0906apa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0906apa"), QStringLiteral("ANSWER PAPER"), TitleBoxes::kAnswerPaper) {
     build();
-    txthdr1 = new QTextEdit(body);
+    txthdr1 = new plat::RichTextArea(body);
     txthdr1->setObjectName(QStringLiteral("txthdr1"));
     txthdr1->setAcceptRichText(false);
     txthdr1->setTabChangesFocus(true);

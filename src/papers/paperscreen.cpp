@@ -8,6 +8,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
@@ -74,7 +75,7 @@ void PaperScreen::build() {
             txthdr[size_t(5 * c + r)]->setAccessibleName(txthdr[size_t(5 * c + r)]->accessibleName() + QStringLiteral(" heading"));
             nameAfter(txthdr[size_t(5 * (c + 1) + r)], caption);
         }
-    txt1 = new QPlainTextEdit(body);
+    txt1 = new plat::TextArea(body);
     txt1->setObjectName(QStringLiteral("txt1"));
     txt1->setTabChangesFocus(true);
     fmtui::setFontName(txt1, QStringLiteral("Times New Roman"));

@@ -11,6 +11,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/qtdialogs.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -38,7 +39,7 @@ QFont timesFont(double points, bool bold = false, bool italic = false) {
 
 QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QFont& font, const QColor& back,
                          const QColor& fore, const QString& tip) {
-    auto* t = new QPlainTextEdit(parent);
+    auto* t = new plat::TextArea(parent);
     t->setObjectName(name);
     t->setTabChangesFocus(true);
     t->setFont(font);

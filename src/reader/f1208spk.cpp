@@ -9,6 +9,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/keepkeys.h"
 #include "platform/ui/look.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int32_t kCyan = 0xFFFF00, kMaroon = 0x000080, kWhite = 0xFFFFFF;  // &H00BBGGRR
 
 QPlainTextEdit* textBox(const QString& name, QWidget* body) {
-    auto* t = new QPlainTextEdit(body);
+    auto* t = new plat::TextArea(body);
     t->setObjectName(name);
     t->setTabChangesFocus(true);
     setFontName(t, QStringLiteral("Times New Roman"));

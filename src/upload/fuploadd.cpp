@@ -6,6 +6,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/seams.h"
+#include "platform/ui/textarea.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
@@ -77,7 +78,7 @@ fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<Upload
     txtchrno = textBox(body, QStringLiteral("txtchrno"), QStringLiteral("0"));
     txtchrno->setToolTip(QStringLiteral("Click To Know LetterNumber"));
     txtchrno->installEventFilter(this);
-    txtmsg = new QPlainTextEdit(body);
+    txtmsg = new plat::TextArea(body);
     txtmsg->setObjectName(QStringLiteral("txtmsg"));
     txtmsg->setTabChangesFocus(true);
     txtmsg->setToolTip(QStringLiteral("View Maximum 30 Pages at a time"));

@@ -9,6 +9,7 @@
 #include "screenshotkit.h"
 #include "userhand.h"
 #include "windowkeys.h"
+#include "windowpaste.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -111,8 +112,18 @@ public:
 
     std::unique_ptr<OpenedOver> openedOver;
 
+    // A test of what the X display's clipboard does: run on one (underwm.sh), skipped elsewhere.
+    static bool onTheDesktopOnly() {
+        return QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).startsWith(u"PastesOnlyText/");
+    }
+
 protected:
     void SetUp() override {
+        if (onTheDesktopOnly()) {
+            if (const QByteArray why = qgetenv("KV_NO_WINDOW_MANAGER"); !why.isEmpty())
+                GTEST_SKIP() << "no X display with a window manager: " << why.constData();
+            if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "run through underwm.sh, on an X display";
+        }
         openedOver = std::make_unique<OpenedOver>();
         JourneyTest::SetUp();
         if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG")) {
@@ -668,6 +679,16 @@ TEST_P(WindowTable, WorksByKeysAlone) {
     expectClicksHaveKeys(w, GetParam().title, [this] { return qsizetype(dialogs->asked.size()) + popup->shown.size(); });
     // Last, as it closes the windows the routes went through.
     if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG")) openedOver->expectNoneLeftBehindItsOpener(kWindowsOfTheirOwn, GetParam().name);
+}
+
+// On a desktop where nothing was copied or selected yet, a paste into any box of several lines of
+// the window (Ctrl+V, Shift+Insert, a middle click) leaves it as it was and the program running,
+// and a text copied with Ctrl+C pastes back with Ctrl+V.
+TEST_P(WindowTable, PastesOnlyText) {
+    QWidget* w = opened();
+    ASSERT_NE(w, nullptr);
+    const std::string tried = expectPasteTakesOnlyText(w, GetParam().title);
+    RecordProperty("boxes", tried);
 }
 
 // --- the e-books dates ------------------------------------------------------------------------
