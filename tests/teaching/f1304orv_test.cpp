@@ -243,10 +243,12 @@ TEST_F(TeachScreenTest, RowsOutOfTimeOrderAreAllPresentedEarliestFirst) {
 }
 
 TEST_F(TeachScreenTest, APeriodWhoseMinutesAreOverIsPassedOver) {
-    // Started at 04:14PM: the 01:00PM period of 25 minutes ended hours ago.
-    const struct { QList<TimeTableSlot> periods; bool dayGoesOn; } cases[] = {
-        {{period("01:00PM", 1, 25)}, false},
-        {{period("01:00PM", 1, 25), period("04:30PM", 2, 5)}, true},
+    // Started at 04:14PM: the 01:00PM period of 25 minutes ended hours ago. The board shows the
+    // next period at once, not after it has come.
+    const struct { QList<TimeTableSlot> periods; bool dayGoesOn; const char* next; } cases[] = {
+        {{period("01:00PM", 1, 25)}, false, "Have A Good Day"},
+        {{period("01:00PM", 1, 25), period("04:30PM", 2, 5)}, true, "04:30PM"},
+        {{period("01:00PM", 1, 25), period("02:00PM", 3, 5), period("04:30PM", 2, 5)}, true, "04:30PM"},
     };
     for (const auto& c : cases) {
         storeDay(kToday, c.periods);
@@ -259,7 +261,7 @@ TEST_F(TeachScreenTest, APeriodWhoseMinutesAreOverIsPassedOver) {
         EXPECT_EQ(f->run().lastPresented(), 0);
         EXPECT_EQ(f->run().state(1), TeachingRun::PeriodState::PassedOver);
         EXPECT_TRUE(f->Timer1->isActive());
-        EXPECT_EQ(shown(f, 6) == "Have A Good Day", !c.dayGoesOn);
+        EXPECT_EQ(shown(f, 6), c.next);
         if (c.dayGoesOn) {
             runUntil(f, QTime(16, 30));
             EXPECT_EQ(readerShowings(), 1);
