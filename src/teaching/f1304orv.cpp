@@ -75,7 +75,6 @@ constexpr int32_t kGreen = 0x00C0FFC0, kNavy = 0x00800000, kWhite = 0x00FFFFFF, 
                   kDarkGreen = 0x00008000, kCyan = 0x00FFFF00, kBlue = 0x00FF0000;
 const char* const kModes[] = {"Auto", "Custom"};
 const char* const kHaveAGoodDay = "Have A Good Day";
-const char* const kNoPeriod = "00:00AM";  // a board box with no period to show
 const char* const kDemandPeriod = "Demand Period";
 constexpr int32_t kBooksFormNo = 1205;  // the e-books form
 
@@ -183,8 +182,8 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     txt[2] = box(body, 2, QStringLiteral("00:00"), kRed, kClockPoints);
     txt[3] = box(body, 3, QStringLiteral("TIME OF CURRENT TOPIC "), kRed, 14.25, true);
     txt[4] = box(body, 4, QStringLiteral("TIME OF NEXT TOPIC "), kDarkGreen, 14.25, true);
-    txt[5] = box(body, 5, QLatin1String(kNoPeriod), kRed, 36);
-    txt[6] = box(body, 6, QLatin1String(kNoPeriod), kDarkGreen, 36);
+    txt[5] = box(body, 5, QStringLiteral("00:00AM"), kRed, 36);
+    txt[6] = box(body, 6, QStringLiteral("00:00AM"), kDarkGreen, 36);
     for (int i = 1; i < 7; ++i) txt[size_t(i)]->installEventFilter(this);
     const char* names[7] = {"Tavrin", "Today", "Current time", "Time of current topic", "Time of next topic",
                             "Current topic time", "Next topic time"};
@@ -360,7 +359,7 @@ void f1304orv::listPeriods(const DayRecord& d) {
 void f1304orv::showBoard() {
     const TeachingRun::Board b = m_run.board();
     const DayRecord& d = m_run.day();
-    txt[5]->setText(b.current ? trimBlanks(d.slot(b.current).StartTime) : QLatin1String(kNoPeriod));
+    txt[5]->setText(b.current ? trimBlanks(d.slot(b.current).StartTime) : QString());
     txt[6]->setText(b.demanded                          ? QLatin1String(kDemandPeriod)
                     : b.next >= TeachingRun::kDayOver ? QLatin1String(kHaveAGoodDay)
                                                         : trimBlanks(d.slot(b.next).StartTime));

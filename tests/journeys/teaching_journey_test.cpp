@@ -1061,7 +1061,13 @@ protected:
         QComboBox* box = list(window, name);
         const int row = box->findText(entry);
         ASSERT_GE(row, 0) << entry.toStdString();
-        const QRect at = view->visualRect(view->model()->index(row, box->modelColumn(), box->rootModelIndex()));
+        // Where the entry shows: a long entry runs on past the list's right edge.
+        const QRect at = view->visualRect(view->model()->index(row, box->modelColumn(), box->rootModelIndex()))
+                             .intersected(view->viewport()->rect());
+        ASSERT_FALSE(at.isEmpty()) << entry.toStdString() << " is out of sight";
+        // The pointer comes over the list to the entry, then clicks it.
+        QTest::mouseMove(view->viewport(), view->viewport()->rect().bottomRight() - QPoint(2, 2));
+        QTest::mouseMove(view->viewport(), at.center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
         processEvents();
     }

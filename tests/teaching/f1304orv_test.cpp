@@ -257,7 +257,7 @@ TEST_F(TeachScreenTest, APeriodWhoseMinutesAreOverIsPassedOver) {
         f1304orv* f = running();
         fire(f);
         EXPECT_EQ(readerShowings(), 0);
-        EXPECT_EQ(shown(f, 5), "00:00AM");
+        EXPECT_EQ(shown(f, 5), "");  // no period is current
         EXPECT_EQ(f->run().lastPresented(), 0);
         EXPECT_EQ(f->run().state(1), TeachingRun::PeriodState::PassedOver);
         EXPECT_TRUE(f->Timer1->isActive());
