@@ -698,11 +698,20 @@ TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {
     f->mnutavrin[3]->trigger();
     EXPECT_EQ(dialogs->messages(), QStringList{"Start Tavrin"});
 
+    storeDay(kToday, {period("11:00AM", 1, 1)});
     f = running();
+    fire(f);
     f->mnutavrin[2]->trigger();
     EXPECT_TRUE(f->mnutavrin[2]->isChecked());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(f->cmbclass->isEnabled());
+    // Paused, the day's 11:00 period is still to come: leaving asks, and No keeps the day.
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);
+    f->mnuback->trigger();
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"});
+    ASSERT_EQ(Forms::find<f1304orv>(), f);
     f->mnutavrin[2]->trigger();
     EXPECT_FALSE(f->mnutavrin[2]->isChecked());
     EXPECT_TRUE(f->Timer1->isActive());
