@@ -1105,8 +1105,9 @@ protected:
             choose(QStringLiteral("Tavrin Class"), sample.cls);
             letTimePass(20);
         }
-        if (c.at != DayAt::Running)
+        if (c.at != DayAt::Running) {
             while (!readerShows("Q.2") && clock->t.time() < QTime(10, 30)) letTimePass(20);
+        }
         if (c.at == DayAt::Over) {
             closeWindow(QStringLiteral("READER"));
             bringToFront(QStringLiteral("TAVRIN"));
@@ -1121,7 +1122,7 @@ protected:
 // The class, mode and date lists and TAVRIN's close ask by one rule: while the day has periods to
 // come or its last one on show, another entry asks (No keeps the day, the list showing and heard
 // with its entry in force; Yes stops the day), and the entry in force chosen again changes nothing:
-// the day is not run afresh, nothing presented is listed as passed over, no list opens mid-day.
+// the day is not run afresh, nothing presented is listed as passed over, the mode list stays as it was.
 TEST_F(DayChoiceJourney, ChoosingTheRunningDaysEntryChangesNothingAndAnotherAsksByOneRule) {
     other = UseSampleClass(1);
     ASSERT_NO_FATAL_FAILURE(planTwoPeriods());
