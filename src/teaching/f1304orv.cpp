@@ -373,17 +373,9 @@ void f1304orv::clearDemand() {
 }
 
 void f1304orv::cmbclass_Click() {
-    // Another class ends the running day: asked first while periods are still to come, and No
-    // keeps the class and its day.
-    const QString chosen = cmbclass->currentText();
-    if (chosen != m_class && Timer1->isActive() && txt[6]->text() != QLatin1String(kHaveAGoodDay)) {
-        if (!dayMayStop(QStringLiteral("The Day's Periods Stop When The Class Changes. Change The Class?"))) {
-            cmbclass->setCurrentIndex(cmbclass->findText(m_class));
-            return;
-        }
-        stopDay();
-    }
-    m_class = chosen;
+    // Another class ends the running day: asked first while the day is still to come.
+    if (!dayGivesWay(cmbclass, cmbclass->findText(m_class), DayStop::ClassChange)) return;
+    m_class = cmbclass->currentText();
     // Another class's day: the next tick loads it from its first period.
     m_run.restart();
     cmbmode->setEnabled(true);
@@ -392,18 +384,23 @@ void f1304orv::cmbclass_Click() {
 }
 
 void f1304orv::cmbmode_Click() {
+    if (dayGivesWay(cmbmode, m_modeInForce, DayStop::ModeChange)) takeMode();
+}
+
+void f1304orv::takeMode() {
     Trapped("1304:01", trap::message(), [&]() -> int16_t {
         const QString mode = trimBlanks(cmbmode->currentText().left(4));
         if (mode.isEmpty()) {
             say(QStringLiteral("Select Mode Of Date"));
             return 0;
         }
+        m_modeInForce = cmbmode->currentIndex();
         cmbdno->setEnabled(true);
         m_run.setDayNo(TodayDayNo());
         if (mode == u"Auto") {
             m_run.setMode(TeachingRun::Mode::Auto);
             cmbdno->setCurrentIndex(TodayDayNo() - 1);
-            cmbdno_Click();
+            takeDate();
         } else {
             m_run.setMode(TeachingRun::Mode::Custom);
         }
@@ -412,6 +409,10 @@ void f1304orv::cmbmode_Click() {
 }
 
 void f1304orv::cmbdno_Click() {
+    if (dayGivesWay(cmbdno, m_dateInForce, DayStop::DateChange)) takeDate();
+}
+
+void f1304orv::takeDate() {
     Trapped("1304:02", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbmode->currentText().left(4)) != u"Auto") {
             const int chosen = cmbdno->currentIndex() + 1;
@@ -422,6 +423,7 @@ void f1304orv::cmbdno_Click() {
                           QStringLiteral(" Do you want to Continue?")))
                 return 0;
         }
+        m_dateInForce = cmbdno->currentIndex();
         startRun();
         return 0;
     });
@@ -464,9 +466,10 @@ void f1304orv::mnutavrin_Click(int index) {
         case 1:
             if (a->isChecked() && !askYesNo(QStringLiteral("Do You Want To Restart?"))) return 0;
             a->setChecked(true);
+            // Its own question asked: today's day starts afresh, not as a choice in the mode box.
             if (m_run.mode() == TeachingRun::Mode::Auto) {
                 cmbmode->setCurrentIndex(0);
-                cmbmode_Click();
+                takeMode();
             }
             break;
         case 2:
@@ -601,6 +604,9 @@ void f1304orv::Timer1_Timer() {
         // window, until the teacher clears it: the next period does not take its place.
         for (int k : t.passedOver) m_notes << QStringLiteral("Passed over: ") + PeriodNote(k, d, cls) + QStringLiteral(" (its time was over before its turn)");
         showNotice();
+        // The board as the day stands after every tick, not only one that presents: a run started
+        // afresh shows its next period at once, the earlier ones passed over.
+        showBoard();
         if (t.step == Step::DayOver) {
             // Also a day with nothing to present says so. The run goes on ticking: a period
             // saved for later today is presented at its time, and Stop still ends the run.
@@ -608,7 +614,6 @@ void f1304orv::Timer1_Timer() {
             return 0;
         }
         if (t.step != Step::Present) return 0;
-        showBoard();
         const TimeTableSlot& s = d.slot(t.period);
         QuestionIndexRecord q;
         q.QNo = int16_t(s.QuestionNo);
@@ -695,14 +700,39 @@ void f1304orv::Timercolor_Timer() {
 
 void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 
-// Closing the screen ends the class's day: periods still to come would never run, so the
-// teacher is asked first while the run is on and the day is not over.
-bool f1304orv::dayMayStop(const QString& question) {
-    // The day's last period on show is still the day's: leaving would cut it off unasked.
-    if (!Timer1->isActive() || (txt[6]->text() == QLatin1String(kHaveAGoodDay) && !plat::classWindow())) return true;
+bool f1304orv::dayOn() const { return Timer1->isActive() || mnutavrin[2]->isChecked(); }
+
+// A day started afresh and not read yet has its periods to come; the day's last period on show
+// is still the day's: leaving would cut it off unasked.
+bool f1304orv::dayStillToCome() const { return dayOn() && (m_run.periodsToCome() || plat::classWindow()); }
+
+// Closing the screen, another class, mode or date ends the class's day: periods still to come
+// would never run, so the teacher is asked first.
+bool f1304orv::dayMayStop(DayStop why) {
+    if (!dayStillToCome()) return true;
+    const char* question = "The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?";
+    switch (why) {
+    case DayStop::Close: break;
+    case DayStop::ClassChange: question = "The Day's Periods Stop When The Class Changes. Change The Class?"; break;
+    case DayStop::ModeChange: question = "The Day's Periods Stop When The Mode Changes. Change The Mode?"; break;
+    case DayStop::DateChange: question = "The Day's Periods Stop When The Date Changes. Change The Date?"; break;
+    }
     // Read before it is answered: not under the period's window, which comes back after a No.
     const plat::AskedInFrontOfTheClass seen;
-    return askLeave(question);
+    return askLeave(QLatin1String(question));
+}
+
+bool f1304orv::dayGivesWay(QComboBox* box, int daysEntry, DayStop why) {
+    if (!dayOn()) return true;
+    // The run's own entry again: the day goes on as it was.
+    if (box->currentIndex() == daysEntry) return false;
+    const bool stops = dayStillToCome();
+    if (!dayMayStop(why)) {
+        box->setCurrentIndex(daysEntry);
+        return false;
+    }
+    if (stops) stopDay();
+    return true;
 }
 
 // The day stops: the period's window on show goes with it, not left to run on its own.

@@ -95,7 +95,7 @@ public:
     bool pictureStretched() const;
     // A day with periods still to come asks before it stops: Yes leaves, No keeps the screen and
     // its day.
-    bool mayLeave() override { return dayMayStop(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")); }
+    bool mayLeave() override { return dayMayStop(DayStop::Close); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -107,9 +107,22 @@ private:
     void layOut();
     void loadPicture();
     void placePicture(int16_t height, int16_t width);
+    void takeMode();
+    void takeDate();
     void startRun();
-    // Asked while periods are still to come, where the teacher sees it; true when the day may stop.
-    bool dayMayStop(const QString& question);
+    // What would end the running day; each says so in its own words, through the one rule below.
+    enum class DayStop { Close, ClassChange, ModeChange, DateChange };
+    // A run started and not ended: ticking, or paused.
+    bool dayOn() const;
+    // The day still has something for the class: a period to come, or its last one on show.
+    bool dayStillToCome() const;
+    // Asked while the day is still to come, where the teacher sees it; true when the day may stop.
+    // The only place the day's question is asked.
+    bool dayMayStop(DayStop why);
+    // A class, mode or date chosen while a run is on: the entry in force (daysEntry) changes
+    // nothing; another is asked about through dayMayStop, and No shows the entry in force again.
+    // True when the choice goes on, the day stopped where it was asked about.
+    bool dayGivesWay(QComboBox* box, int daysEntry, DayStop why);
     void stopDay();
     void notPresented(const QString& note, const QString& why);
     void notSeen(const QString& note);
@@ -130,6 +143,9 @@ private:
     bool m_restarting = false;  // Stop closes the screen to show it afresh: the day is over already
     // The class chosen, whose day runs: the box may show another only stepped onto.
     QString m_class;
+    // The mode and the date entries the run was started with (-1: none yet).
+    int m_modeInForce = -1;
+    int m_dateInForce = -1;
 };
 
 // Shows the teaching screen when the context asks for it.

@@ -66,6 +66,10 @@ void TeachingRun::demand(int k) {
     if (k >= 1 && k <= kDayOver) m_demand = k;
 }
 
+bool TeachingRun::periodsToCome() const {
+    return !m_loaded || firstWaiting() != kDayOver || (m_demand && *m_demand < kDayOver);
+}
+
 TeachingRun::PeriodState TeachingRun::state(int k) const {
     return k >= 1 && k <= DayRecord::kPeriods ? m_states[size_t(k)] : PeriodState::Inactive;
 }

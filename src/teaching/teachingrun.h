@@ -79,6 +79,10 @@ public:
     };
     Board board() const;
 
+    // Whether the day has a period still to present: one waiting or demanded, or the day not read
+    // yet (a run started afresh).
+    bool periodsToCome() const;
+
     PeriodState state(int k) const;
     // The period last presented; 0 before the first.
     int lastPresented() const { return m_lastPresented; }

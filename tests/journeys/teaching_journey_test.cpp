@@ -6,11 +6,15 @@
 #include "teaching/m1304orv.h"
 #include "teachingjourney.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMap>
 #include <QMenu>
+#include <QTest>
 #include <QWindow>
 
 using namespace plat;
@@ -976,4 +980,197 @@ TEST_F(NoticeJourney, AReaderTakenUpByEBooksWithNoQuestionKeepsNothingOfTheOneBe
     ASSERT_NE(reader, nullptr);
     EXPECT_NE(readText(reader, QStringLiteral("Title")), QStringLiteral("NOTICE BOARD"));
     EXPECT_EQ(readText(reader, QStringLiteral("Text")), QString());
+}
+
+namespace {
+// Where a day of TAVRIN stands when the teacher acts.
+enum class DayAt { Running, LastOnShow, Over };
+// What the teacher acts on: the keys in a list (stepping, then Enter), a click on an entry of the
+// open list, or File > Back.
+enum class DayWay { ClassKeys, ClassClick, ModeKeys, DateKeys, Close };
+struct DayChoice {
+    const char* name;
+    DayWay way;
+    DayAt at;
+    bool sameEntry;      // the entry in force chosen again
+    const char* answer;  // to the question, if one is expected
+    const char* asked;   // the question expected, if any
+    bool kept;           // the day goes on as it was
+};
+const char* const kClassQ = "The Day's Periods Stop When The Class Changes. Change The Class?";
+const char* const kModeQ = "The Day's Periods Stop When The Mode Changes. Change The Mode?";
+const char* const kCloseQ = "The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?";
+const DayChoice kDayChoices[] = {
+    {"class, same, running", DayWay::ClassKeys, DayAt::Running, true, nullptr, nullptr, true},
+    {"class, same, last period on show", DayWay::ClassKeys, DayAt::LastOnShow, true, nullptr, nullptr, true},
+    {"class, same, day over", DayWay::ClassKeys, DayAt::Over, true, nullptr, nullptr, true},
+    {"class, another, running, No", DayWay::ClassKeys, DayAt::Running, false, "No", kClassQ, true},
+    {"class, another, last period on show, No", DayWay::ClassKeys, DayAt::LastOnShow, false, "No", kClassQ, true},
+    {"class, another, last period on show, Yes", DayWay::ClassKeys, DayAt::LastOnShow, false, "Yes", kClassQ, false},
+    {"class, another, day over", DayWay::ClassKeys, DayAt::Over, false, nullptr, nullptr, false},
+    {"open class list, same, last period on show", DayWay::ClassClick, DayAt::LastOnShow, true, nullptr, nullptr, true},
+    {"open class list, another, running, No", DayWay::ClassClick, DayAt::Running, false, "No", kClassQ, true},
+    {"open class list, another, running, Yes", DayWay::ClassClick, DayAt::Running, false, "Yes", kClassQ, false},
+    {"mode, same, last period on show", DayWay::ModeKeys, DayAt::LastOnShow, true, nullptr, nullptr, true},
+    {"mode, another, running, No", DayWay::ModeKeys, DayAt::Running, false, "No", kModeQ, true},
+    {"mode, another, last period on show, Yes", DayWay::ModeKeys, DayAt::LastOnShow, false, "Yes", kModeQ, false},
+    {"mode, another, day over", DayWay::ModeKeys, DayAt::Over, false, nullptr, nullptr, false},
+    {"date, same, day over", DayWay::DateKeys, DayAt::Over, true, nullptr, nullptr, true},
+    {"close, running, No", DayWay::Close, DayAt::Running, false, "No", kCloseQ, true},
+    {"close, last period on show, Yes", DayWay::Close, DayAt::LastOnShow, false, "Yes", kCloseQ, false},
+    {"close, day over", DayWay::Close, DayAt::Over, false, nullptr, nullptr, false},
+};
+
+class DayChoiceJourney : public TeachingJourney {
+protected:
+    QComboBox* list(QWidget* window, const QString& name) const {
+        for (QComboBox* c : window->findChildren<QComboBox*>())
+            if (c->accessibleName() == name && c->isVisible()) return c;
+        return nullptr;
+    }
+    // What a screen reader hears as the list's selected entry.
+    QString heardSelected(QWidget* window, const QString& name) const {
+        QComboBox* box = list(window, name);
+        QAccessibleInterface* a = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
+        QAccessibleInterface* entries = a && a->childCount() > 0 ? a->child(0) : nullptr;
+        QStringList selected;
+        if (entries && entries->tableInterface())
+            for (QAccessibleInterface* cell : entries->tableInterface()->selectedCells()) selected << cell->text(QAccessible::Name);
+        return selected.join(u'|');
+    }
+    bool heardOff(QWidget* window, const QString& name) const {
+        QComboBox* box = list(window, name);
+        return !box || QAccessible::queryAccessibleInterface(box)->state().disabled;
+    }
+    // The keys in the list: stepped to the entry with the arrows, taken with Enter.
+    void chooseByKeys(QWidget* window, const QString& name, const QString& entry) {
+        ASSERT_TRUE(tabTo(name)) << name.toStdString() << ": focus stayed on " << focusedName().toStdString();
+        for (int i = 0; i < 8 && readText(window, name) != entry; ++i) press(Qt::Key_Down);
+        for (int i = 0; i < 8 && readText(window, name) != entry; ++i) press(Qt::Key_Up);
+        ASSERT_EQ(readText(window, name), entry);
+        press(Qt::Key_Return);
+    }
+    // The list opened by its key and the entry clicked.
+    void clickInOpenList(QWidget* window, const QString& name, const QString& entry) {
+        ASSERT_TRUE(tabTo(name)) << name.toStdString() << ": focus stayed on " << focusedName().toStdString();
+        press(Qt::Key_F4);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << name.toStdString() << " did not open";
+        auto* view = popup->findChild<QAbstractItemView*>();
+        ASSERT_NE(view, nullptr);
+        QComboBox* box = list(window, name);
+        const int row = box->findText(entry);
+        ASSERT_GE(row, 0) << entry.toStdString();
+        // Where the entry shows: a long entry runs on past the list's right edge.
+        const QRect at = view->visualRect(view->model()->index(row, box->modelColumn(), box->rootModelIndex()))
+                             .intersected(view->viewport()->rect());
+        ASSERT_FALSE(at.isEmpty()) << entry.toStdString() << " is out of sight";
+        // The pointer comes over the list to the entry, then clicks it.
+        QTest::mouseMove(view->viewport(), view->viewport()->rect().bottomRight() - QPoint(2, 2));
+        QTest::mouseMove(view->viewport(), at.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+        processEvents();
+    }
+    // TAVRIN left (its day stopped where it asks) and opened afresh from HOME.
+    QWidget* freshTavrin() {
+        if (windowShowing(QStringLiteral("TAVRIN"))) {
+            bringToFront(QStringLiteral("TAVRIN"));
+            menu(QStringLiteral("&File|&Back"));  // a question is answered No unless told
+            if (windowShowing(QStringLiteral("TAVRIN"))) {
+                willAnswer(QStringLiteral("Yes"));
+                menu(QStringLiteral("&File|&Back"));
+            }
+        }
+        if (windowShowing(QStringLiteral("READER"))) closeWindow(QStringLiteral("READER"));
+        if (!bringToFront(QStringLiteral("HOME"))) return nullptr;
+        click(QStringLiteral("TIMED TEACHING"));
+        return bringToFront(QStringLiteral("TAVRIN"));
+    }
+    bool readerShows(const char* question) {
+        return windowShowing(QStringLiteral("READER")) &&
+               readText(waitForWindow(QStringLiteral("READER")), QStringLiteral("Text")).contains(QLatin1String(question));
+    }
+    // The sample class's day (9:00 and 9:30) brought to where the case acts. The mode and date
+    // lists are open mid-day only after a class chosen once another class's day was over: here
+    // a class with no time table, whose day is over at once.
+    QWidget* reach(const DayChoice& c) {
+        at(8, 57);
+        QWidget* tavrin = freshTavrin();
+        if (!tavrin) return nullptr;
+        const bool viaOther = c.way == DayWay::ModeKeys || c.way == DayWay::DateKeys;
+        choose(QStringLiteral("Tavrin Class"), viaOther ? other.item : sample.cls);
+        menu(QStringLiteral("&Tavrin|&Start"));
+        letTimePass(20);
+        if (viaOther) {
+            choose(QStringLiteral("Tavrin Class"), sample.cls);
+            letTimePass(20);
+        }
+        if (c.at != DayAt::Running) {
+            while (!readerShows("Q.2") && clock->t.time() < QTime(10, 30)) letTimePass(20);
+        }
+        if (c.at == DayAt::Over) {
+            closeWindow(QStringLiteral("READER"));
+            bringToFront(QStringLiteral("TAVRIN"));
+        }
+        if (c.way == DayWay::DateKeys) chooseByKeys(tavrin, QStringLiteral("Mode of Date"), QStringLiteral("Custom"));
+        return tavrin;
+    }
+    SampleItem other;
+};
+} // namespace
+
+// The class, mode and date lists and TAVRIN's close ask by one rule: while the day has periods to
+// come or its last one on show, another entry asks (No keeps the day, the list showing and heard
+// with its entry in force; Yes stops the day), and the entry in force chosen again changes nothing:
+// the day is not run afresh, nothing presented is listed as passed over, the mode list stays as it was.
+TEST_F(DayChoiceJourney, ChoosingTheRunningDaysEntryChangesNothingAndAnotherAsksByOneRule) {
+    other = UseSampleClass(1);
+    ASSERT_NO_FATAL_FAILURE(planTwoPeriods());
+    for (const DayChoice& c : kDayChoices) {
+        SCOPED_TRACE(c.name);
+        QWidget* tavrin = reach(c);
+        ASSERT_NE(tavrin, nullptr);
+        ASSERT_EQ(readerShows("Q.2"), c.at == DayAt::LastOnShow);
+        const QString listName = c.way == DayWay::ModeKeys   ? QStringLiteral("Mode of Date")
+                                 : c.way == DayWay::DateKeys ? QStringLiteral("Tavrin Date")
+                                                             : QStringLiteral("Tavrin Class");
+        const QString inForce = c.way == DayWay::ModeKeys   ? QStringLiteral("Auto")
+                                : c.way == DayWay::DateKeys ? QStringLiteral("3-June")
+                                                            : sample.cls;
+        const QString another = c.way == DayWay::ModeKeys ? QStringLiteral("Custom") : other.item;
+        const QString target = c.sameEntry ? inForce : another;
+        const bool modeOff = heardOff(tavrin, QStringLiteral("Mode of Date"));
+        bringToFront(QStringLiteral("TAVRIN"));
+        dialogs->asked.clear();
+        if (c.answer) willAnswer(QLatin1String(c.answer));
+        switch (c.way) {
+        case DayWay::ClassClick: clickInOpenList(tavrin, listName, target); break;
+        case DayWay::Close: menu(QStringLiteral("&File|&Back")); break;
+        default: chooseByKeys(tavrin, listName, target); break;
+        }
+        EXPECT_EQ(dialogs->messages(), c.asked ? QStringList{QLatin1String(c.asked)} : QStringList{});
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        if (c.way == DayWay::Close) {
+            EXPECT_EQ(windowShowing(QStringLiteral("TAVRIN")), c.kept);
+            EXPECT_EQ(readerShows("Q.2"), c.kept && c.at == DayAt::LastOnShow);
+            continue;
+        }
+        EXPECT_EQ(readText(tavrin, listName), c.kept ? inForce : target);
+        if (!c.kept) {
+            EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+            continue;
+        }
+        EXPECT_EQ(heardSelected(tavrin, listName), inForce);
+        EXPECT_EQ(heardOff(tavrin, QStringLiteral("Mode of Date")), modeOff);
+        EXPECT_EQ(readerShows("Q.2"), c.at == DayAt::LastOnShow);
+        // The day goes on: its next period comes at its time, nothing presented listed again.
+        if (c.at == DayAt::Running) {
+            while (!readerShows("Q.1") && clock->t.time() < QTime(9, 1)) letTimePass(20);
+            EXPECT_TRUE(readerShows("Q.1"));
+        } else {
+            letTimePass(20);
+        }
+        const QString notice = readText(tavrin, QStringLiteral("Period notice"));
+        EXPECT_FALSE(notice.contains(QStringLiteral("Passed over"))) << notice.toStdString();
+    }
 }

@@ -243,10 +243,12 @@ TEST_F(TeachScreenTest, RowsOutOfTimeOrderAreAllPresentedEarliestFirst) {
 }
 
 TEST_F(TeachScreenTest, APeriodWhoseMinutesAreOverIsPassedOver) {
-    // Started at 04:14PM: the 01:00PM period of 25 minutes ended hours ago.
-    const struct { QList<TimeTableSlot> periods; bool dayGoesOn; } cases[] = {
-        {{period("01:00PM", 1, 25)}, false},
-        {{period("01:00PM", 1, 25), period("04:30PM", 2, 5)}, true},
+    // Started at 04:14PM: the 01:00PM period of 25 minutes ended hours ago. The board shows the
+    // next period at once, not after it has come.
+    const struct { QList<TimeTableSlot> periods; bool dayGoesOn; const char* next; } cases[] = {
+        {{period("01:00PM", 1, 25)}, false, "Have A Good Day"},
+        {{period("01:00PM", 1, 25), period("04:30PM", 2, 5)}, true, "04:30PM"},
+        {{period("01:00PM", 1, 25), period("02:00PM", 3, 5), period("04:30PM", 2, 5)}, true, "04:30PM"},
     };
     for (const auto& c : cases) {
         storeDay(kToday, c.periods);
@@ -255,11 +257,11 @@ TEST_F(TeachScreenTest, APeriodWhoseMinutesAreOverIsPassedOver) {
         f1304orv* f = running();
         fire(f);
         EXPECT_EQ(readerShowings(), 0);
-        EXPECT_EQ(shown(f, 5), "00:00AM");
+        EXPECT_EQ(shown(f, 5), "");  // no period is current
         EXPECT_EQ(f->run().lastPresented(), 0);
         EXPECT_EQ(f->run().state(1), TeachingRun::PeriodState::PassedOver);
         EXPECT_TRUE(f->Timer1->isActive());
-        EXPECT_EQ(shown(f, 6) == "Have A Good Day", !c.dayGoesOn);
+        EXPECT_EQ(shown(f, 6), c.next);
         if (c.dayGoesOn) {
             runUntil(f, QTime(16, 30));
             EXPECT_EQ(readerShowings(), 1);
@@ -696,11 +698,20 @@ TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {
     f->mnutavrin[3]->trigger();
     EXPECT_EQ(dialogs->messages(), QStringList{"Start Tavrin"});
 
+    storeDay(kToday, {period("11:00AM", 1, 1)});
     f = running();
+    fire(f);
     f->mnutavrin[2]->trigger();
     EXPECT_TRUE(f->mnutavrin[2]->isChecked());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(f->cmbclass->isEnabled());
+    // Paused, the day's 11:00 period is still to come: leaving asks, and No keeps the day.
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);
+    f->mnuback->trigger();
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"});
+    ASSERT_EQ(Forms::find<f1304orv>(), f);
     f->mnutavrin[2]->trigger();
     EXPECT_FALSE(f->mnutavrin[2]->isChecked());
     EXPECT_TRUE(f->Timer1->isActive());

@@ -390,3 +390,21 @@ TEST(TeachingRun, TheBoardShowsTheCurrentAndTheNextPeriod) {
     EXPECT_EQ(empty.board().next, kOver);
     EXPECT_EQ(empty.tick(QTime(9, 0)).step, Step::DayOver);
 }
+
+// Whether the day still has a period for the class: the screen asks before stopping such a day.
+TEST(TeachingRun, PeriodsAreToComeUntilNoneWaitsOrIsDemanded) {
+    TeachingRun run;
+    EXPECT_TRUE(run.periodsToCome());  // a run started afresh, its day not read yet
+    run = running(dayOf({{"09:05AM", 1}, {"09:30AM", 1}}));
+    EXPECT_TRUE(run.periodsToCome());
+    EXPECT_EQ(run.tick(QTime(9, 5)).step, Step::Present);
+    EXPECT_TRUE(run.periodsToCome());
+    runOut(run, QTime(9, 5, 40));
+    EXPECT_EQ(run.tick(QTime(9, 30)).step, Step::Present);
+    EXPECT_FALSE(run.periodsToCome());  // the last one presented: what is on show is the screen's to say
+    run.demand(1);
+    EXPECT_TRUE(run.periodsToCome());
+    run.demand(kOver);
+    EXPECT_FALSE(run.periodsToCome());
+    EXPECT_FALSE(running(dayOf({})).periodsToCome());
+}

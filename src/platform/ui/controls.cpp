@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -72,6 +73,9 @@ public:
         connect(list, &QComboBox::activated, this, [this] { take(m_inside ? ListEntry::SteppedOnto : ListEntry::Chosen); });
         // Whatever the window itself puts in the list (filled, emptied, set back) is its choice.
         connect(list, &QComboBox::currentIndexChanged, this, [this](int index) {
+            // A screen reader reads the open list's selection as the list's entry: it follows
+            // the entry shown, also one the window sets back (a No to its question).
+            selectInView();
             if (m_inside) return;
             m_chosen = index;
         });
@@ -115,6 +119,13 @@ protected:
     }
 
 private:
+    void selectInView() {
+        QItemSelectionModel* selection = m_list->view()->selectionModel();
+        if (!selection) return;
+        const QModelIndex shown = m_list->model()->index(m_list->currentIndex(), m_list->modelColumn(), m_list->rootModelIndex());
+        if (shown.isValid()) selection->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect);
+        else selection->clear();
+    }
     void take(ListEntry how) {
         if (how == ListEntry::Chosen) m_chosen = m_list->currentIndex();
         m_handler(how);
