@@ -71,7 +71,7 @@ protected:
         std::function<void()> prepare;                             // the files as found, the entry as written by us
         std::function<void(fuploadd*)> open;
         std::function<void(UploadForm&, UploadHandlers&)> openOther;
-        const char* upload = "";
+        QByteArray upload;  // the menu item of our window that uploads
         std::function<void(UploadHandlers&)> uploadOther;
         QString named;  // the start of the question about the entry
     };
@@ -82,12 +82,6 @@ protected:
         other = std::make_unique<UploadForm>();
         otherHands = std::make_unique<UploadHandlers>(*other, otherContext);
         otherHands->Form_Load();
-    }
-    static void editLine(UploadForm& f, int line, const QString& text) {
-        QStringList lines = UploadLines(f.txtmsg);
-        ASSERT_LT(line, lines.size());
-        lines[line] = text;
-        f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     }
     // Line `line` (from 0) of the editor typed over by keys.
     static void typeLine(fuploadd* w, int line, const QString& text) {
@@ -125,7 +119,7 @@ protected:
                 if (who == Who::Both) dialogs->answer(vbNo);
                 if (who == Who::Here || who == Who::Both) typeLine(w, b.line, b.lineOf(w, b.mine));
                 else typeLine(w, b.otherLine, b.otherEdit(w));
-                trigger(w, b.upload);
+                trigger(w, b.upload.constData());
                 const QByteArray expected = who == Who::Nobody  ? was
                                             : who == Who::Other ? blankPadded(b.theirs, b.width)
                                                                 : blankPadded(b.mine, b.width);
@@ -141,29 +135,35 @@ protected:
         }
     }
 
-    // The class or subject names of the settings file: entry 2 of the block, and entry 5.
+    // A special-data block of one entry a line, "text#", as SpecialData's `menu` opens (1) and
+    // uploads (2) it: entry 2 (the editor's line 3) stored at `at`, and a line after it typed over.
+    Block entryPerLine(const QString& name, const QString& file, qsizetype at, int width, const QString& text,
+                       const QString& mine, const QString& theirs, int otherLine, const QString& otherEdit, const char* menu,
+                       void (UploadHandlers::*handler)(int), const QString& named) {
+        Block b{name, file, at, width, text, mine, theirs, 3, otherLine};
+        b.lineOf = [](fuploadd*, const QString& t) { return t + u'#'; };
+        b.otherEdit = [otherEdit](fuploadd*) { return otherEdit; };
+        const QByteArray open = QStringLiteral("%1(1)").arg(QLatin1String(menu)).toLatin1();
+        b.open = [open](fuploadd* w) { trigger(w, open.constData()); };
+        b.openOther = [handler](UploadForm&, UploadHandlers& h) { (h.*handler)(1); };
+        b.upload = QStringLiteral("%1(2)").arg(QLatin1String(menu)).toLatin1();
+        b.uploadOther = [handler](UploadHandlers& h) { (h.*handler)(2); };
+        b.named = named;
+        return b;
+    }
+
+    // The class or subject names of the settings file: entry 2, and entry 5.
     Block names(bool classes) {
         const QString settings = QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat");
         const QByteArray asFound = fileBytes(settings);
-        Block b;
-        b.name = classes ? QStringLiteral("class names") : QStringLiteral("subject names");
-        b.file = settings;
-        b.at = qsizetype((classes ? 97 : 96) - 1) * FormatRecord::kLength + FormatRecord::oText + 15;
-        b.width = 15;
-        b.text = QStringLiteral("2nd Class");
-        b.mine = QStringLiteral("Mine");
-        b.theirs = QStringLiteral("Second");
-        b.line = 3;
-        b.otherLine = 6;
-        b.lineOf = [](fuploadd*, const QString& text) { return fixedWidth(text, 15) + u'#'; };
-        b.otherEdit = [](fuploadd*) { return QStringLiteral("Fifth#"); };
+        Block b = entryPerLine(classes ? QStringLiteral("class names") : QStringLiteral("subject names"), settings,
+                               qsizetype((classes ? 97 : 96) - 1) * FormatRecord::kLength + FormatRecord::oText + 15, 15,
+                               QStringLiteral("2nd Class"), QStringLiteral("Mine"), QStringLiteral("Second"), 6,
+                               QStringLiteral("Fifth#"), classes ? "mnusft1" : "mnusft2",
+                               classes ? &UploadHandlers::mnusft1_Click : &UploadHandlers::mnusft2_Click,
+                               classes ? QStringLiteral("^Class 2 \\(2nd.Class\\) of the class names list was changed")
+                                       : QStringLiteral("^Subject 2 \\(2nd.Class\\) of the subject names list was changed"));
         b.prepare = [this, settings, asFound] { writeFile(settings, asFound); };
-        b.open = [classes](fuploadd* w) { trigger(w, classes ? "mnusft1(1)" : "mnusft2(1)"); };
-        b.openOther = [classes](UploadForm&, UploadHandlers& h) { classes ? h.mnusft1_Click(1) : h.mnusft2_Click(1); };
-        b.upload = classes ? "mnusft1(2)" : "mnusft2(2)";
-        b.uploadOther = [classes](UploadHandlers& h) { classes ? h.mnusft1_Click(2) : h.mnusft2_Click(2); };
-        b.named = classes ? QStringLiteral("^Class 2 \\(2nd.Class\\) of the class names list was changed")
-                          : QStringLiteral("^Subject 2 \\(2nd.Class\\) of the subject names list was changed");
         return b;
     }
 
@@ -171,35 +171,13 @@ protected:
     Block mediaList(bool clips) {
         using M = MediaIndexRecord;
         const QString file = QString::fromLatin1(clips ? kClipsFile : kSymbolsFile);
-        Block b;
-        b.name = clips ? QStringLiteral("common clips") : QStringLiteral("symbols");
-        b.file = file;
-        b.at = M::kLength + M::oEntryName;
-        b.width = M::wEntryName;
-        b.text = QStringLiteral("02.-second entry");
-        b.mine = QStringLiteral("02.-mine");
-        b.theirs = QStringLiteral("02.-theirs");
-        b.line = 3;
-        b.otherLine = 4;
-        b.lineOf = [](fuploadd*, const QString& text) { return text + u'#'; };
-        b.otherEdit = [](fuploadd*) { return QStringLiteral("03.-third changed#"); };
-        b.prepare = [this, file, clips] {
-            QByteArray all;
-            for (int32_t k = 1; k <= 3; ++k) {
-                M r;
-                r.EntryNo = k;
-                r.EntryTotal = k == 1 ? 3 : k;
-                r.EntryName = QStringLiteral("%1.-entry %1").arg(k, 2, 10, QChar(u'0'));
-                r.EntryCode = r.EntryName.left(4) + (clips ? QStringLiteral("01") : QString());
-                all += r.encode();
-            }
-            writeFile(file, all);
-        };
-        b.open = [clips](fuploadd* w) { trigger(w, clips ? "mnusft3(1)" : "mnusft4(1)"); };
-        b.openOther = [clips](UploadForm&, UploadHandlers& h) { clips ? h.mnusft3_Click(1) : h.mnusft4_Click(1); };
-        b.upload = clips ? "mnusft3(2)" : "mnusft4(2)";
-        b.uploadOther = [clips](UploadHandlers& h) { clips ? h.mnusft3_Click(2) : h.mnusft4_Click(2); };
-        b.named = QStringLiteral("^Entry 2 \\(02.-second.entry\\) of the %1 list was changed").arg(clips ? "common clips" : "symbols");
+        Block b = entryPerLine(clips ? QStringLiteral("common clips") : QStringLiteral("symbols"), file, M::kLength + M::oEntryName,
+                               M::wEntryName, QStringLiteral("02.-second entry"), QStringLiteral("02.-mine"),
+                               QStringLiteral("02.-theirs"), 4, QStringLiteral("03.-third changed#"), clips ? "mnusft3" : "mnusft4",
+                               clips ? &UploadHandlers::mnusft3_Click : &UploadHandlers::mnusft4_Click,
+                               QStringLiteral("^Entry 2 \\(02.-second.entry\\) of the %1 list was changed")
+                                   .arg(clips ? "common clips" : "symbols"));
+        b.prepare = [this, file, clips] { writeFile(file, threeMediaEntries(clips)); };
         return b;
     }
 
@@ -223,33 +201,11 @@ TEST_F(UntouchedEntryTest, TheClipsAndSymbolsListsKeepAnEntryLeftAsShown) {
 TEST_F(UntouchedEntryTest, TheActivityCodesKeepACodeLeftAsShown) {
     using A = ActivityCodeRecord;
     InstallUpload(*context);
-    Block b;
-    b.name = QStringLiteral("activity codes");
-    b.file = ActivityCodesPath();
-    b.at = A::kLength + A::oCodeText;
-    b.width = A::wCodeText;
-    b.text = QStringLiteral("R2 Reading two");
-    b.mine = QStringLiteral("MI mine");
-    b.theirs = QStringLiteral("TH theirs");
-    b.line = 3;
-    b.otherLine = 4;
-    b.lineOf = [](fuploadd*, const QString& text) { return text + u'#'; };
-    b.otherEdit = [](fuploadd*) { return QStringLiteral("R3 Reading three#"); };
-    b.prepare = [this] {
-        QFile::remove(host(ActivityCodesPath()));
-        for (int16_t k = 1; k <= 3; ++k) {
-            A r;
-            r.RecNo = k;
-            r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
-            r.Code = r.CodeText.left(2);
-            ASSERT_TRUE(putActivityCode(r));
-        }
-    };
-    b.open = [](fuploadd* w) { trigger(w, "mnusft5(1)"); };
-    b.openOther = [](UploadForm&, UploadHandlers& h) { h.mnusft5_Click(1); };
-    b.upload = "mnusft5(2)";
-    b.uploadOther = [](UploadHandlers& h) { h.mnusft5_Click(2); };
-    b.named = QStringLiteral("^Code 2 \\(R2.Reading.two\\) of the activity codes list was changed");
+    Block b = entryPerLine(QStringLiteral("activity codes"), ActivityCodesPath(), A::kLength + A::oCodeText, A::wCodeText,
+                           QStringLiteral("R2 Reading 2"), QStringLiteral("MI mine"), QStringLiteral("TH theirs"), 4,
+                           QStringLiteral("R3 Reading 3 changed#"), "mnusft5", &UploadHandlers::mnusft5_Click,
+                           QStringLiteral("^Code 2 \\(R2.Reading.2\\) of the activity codes list was changed"));
+    b.prepare = [this] { ASSERT_TRUE(putThreeReadingCodes(host(ActivityCodesPath()))); };
     run(b);
 }
 
@@ -265,16 +221,8 @@ TEST_F(UntouchedEntryTest, TheTimeTableKeepsADaysInfoLeftAsShown) {
     QFile::remove(host(days.FullPath));
     ASSERT_EQ(CreateTimeTableFile(days), 0);
     const QByteArray asFound = fileBytes(days.FullPath);
-    Block b;
-    b.name = QStringLiteral("time table");
-    b.file = days.FullPath;
-    b.at = D::oDayInfo;
-    b.width = D::wDayInfo;
-    b.text = QStringLiteral("Sports day");
-    b.mine = QStringLiteral("Mine");
-    b.theirs = QStringLiteral("Sports day moved");
-    b.line = 2;
-    b.otherLine = 3;
+    Block b{QStringLiteral("time table"), days.FullPath, D::oDayInfo, D::wDayInfo,
+            QStringLiteral("Sports day"), QStringLiteral("Mine"), QStringLiteral("Sports day moved"), 2, 3};
     // The header as shown, its info field holding the text.
     b.lineOf = [](fuploadd* w, const QString& text) {
         QString header = UploadLines(w->model().txtmsg).value(2);
@@ -306,16 +254,8 @@ TEST_F(UntouchedEntryTest, ABookPageKeepsARowLeftAsShown) {
     InstallUpload(*context);
     writeBook({fullPage(1, 1), fullPage(2, 1)});
     const QByteArray asFound = fileBytes(kBook);
-    Block b;
-    b.name = QStringLiteral("book page");
-    b.file = QString::fromLatin1(kBook);
-    b.at = R::kLength + R::oLineText + R::wLineText;
-    b.width = R::wLineText;
-    b.text = QStringLiteral("Row two text");
-    b.mine = QStringLiteral("mine");
-    b.theirs = QStringLiteral("theirs");
-    b.line = 4;
-    b.otherLine = 7;
+    Block b{QStringLiteral("book page"), QString::fromLatin1(kBook), R::kLength + R::oLineText + R::wLineText, R::wLineText,
+            QStringLiteral("Row two text"), QStringLiteral("mine"), QStringLiteral("theirs"), 4, 7};
     b.lineOf = [](fuploadd*, const QString& text) { return QStringLiteral("2.  ") + text; };
     b.otherEdit = [](fuploadd*) { return QStringLiteral("5.  row five changed"); };
     b.prepare = [this, asFound] { writeFile(kBook, asFound); };
@@ -356,16 +296,8 @@ TEST_F(UntouchedEntryTest, AnExamPaperKeepsALineLeftAsShown) {
     ASSERT_TRUE(putPaper(tables, p));
     const QString papers = QuestionPapersFile(tables, 6).value_or(QString());
     const QByteArray asFound = fileBytes(papers);
-    Block b;
-    b.name = QStringLiteral("exam paper");
-    b.file = papers;
-    b.at = qsizetype(103 - 1) * PaperRecord::kLength + PaperRecord::cellOffset(1, 2);
-    b.width = PaperRecord::wCell;
-    b.text = QStringLiteral("ab cd");
-    b.mine = QStringLiteral("mine");
-    b.theirs = QStringLiteral("theirs");
-    b.line = 9;
-    b.otherLine = 9;
+    Block b{QStringLiteral("exam paper"), papers, qsizetype(103 - 1) * PaperRecord::kLength + PaperRecord::cellOffset(1, 2), PaperRecord::wCell,
+            QStringLiteral("ab cd"), QStringLiteral("mine"), QStringLiteral("theirs"), 9, 9};
     // The row's line marked for update, its cell 2 holding the text.
     b.lineOf = [](fuploadd* w, const QString& text) {
         QString row = UploadLines(w->model().txtmsg).value(9);
