@@ -40,7 +40,7 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
         if (owner[size_t(b)] >= 0) bytesOf[size_t(owner[size_t(b)])].push_back(b);
     // Past what we write: ours as shown, never written.
     const QByteArray oursRun = mine.size() < size ? mine + shown.bytes.mid(mine.size()) : mine;
-    const auto byTexts = showsTexts(recordLength, entries.texts);
+    const auto byTexts = showsTexts(recordLength, entries.texts, entries.textsShow);
     for (int k = 0; k <= int(list.size()); ++k) {
         const std::vector<qsizetype>& at = bytesOf[size_t(k)];
         if (at.empty()) continue;
@@ -93,20 +93,25 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
     return out;
 }
 
-QByteArray shownText(const QByteArray& field, bool leading) {
+QByteArray shownText(const QByteArray& stored, bool leading, TextShows how) {
+    QByteArray field = stored;
+    if (how == TextShows::InPlainText)
+        for (char& c : field)
+            if (c == '\0' || c == '\xA0' || c == '\r' || c == '\n') c = ' ';
     qsizetype b = 0, e = field.size();
     while (!leading && b < e && (field.at(b) == ' ' || field.at(b) == '\0')) ++b;
     while (e > b && (field.at(e - 1) == ' ' || field.at(e - 1) == '\0')) --e;
     return field.mid(b, e - b);
 }
 
-std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts) {
+std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts,
+                                                                          TextShows how) {
     // Each byte of a record: the text field it is in, or -1. A run of days is long: looked up, never searched.
     auto fieldAt = std::make_shared<std::vector<int>>(size_t(std::max(0, recordLength)), -1);
     for (int i = 0; i < texts.size(); ++i)
         for (int b = std::max(0, texts.at(i).first); b < std::min(recordLength, texts.at(i).first + texts.at(i).second); ++b)
             (*fieldAt)[size_t(b)] = i;
-    return [recordLength, texts, fieldAt](const BlockEntry& entry, const QByteArray& run) {
+    return [recordLength, texts, fieldAt, how](const BlockEntry& entry, const QByteArray& run) {
         QByteArray out;
         if (recordLength <= 0) return out;
         for (const auto& [at, length] : entry.ranges) {
@@ -120,7 +125,7 @@ std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int r
                 }
                 // The whole field once, as it shows, wherever the range enters it.
                 const qsizetype from = record + texts.at(field).first, to = std::min<qsizetype>(from + texts.at(field).second, run.size());
-                out += shownText(run.mid(from, to - from), true) + '\0';
+                out += shownText(run.mid(from, to - from), true, how) + '\0';
                 b = std::max(b + 1, std::min(to, end));
             }
         }

@@ -122,6 +122,11 @@ struct BothChanged {
     QByteArray theirs;
     BothKept kept = BothKept::Ask;
 };
+// How a stored text shows where the user edits it. AsStored: a form's box shows its characters
+// as they are. InPlainText: a plain-text editor (UPLOAD DATA's) shows each line's text, and gives
+// a no-break space (A0) back as a blank, as it does the zero bytes and line breaks a listing
+// shows as blanks: a text stored with them and left as shown comes back changed, and is no edit.
+enum class TextShows { AsStored, InPlainText };
 struct Entries {
     // The entries of run `run` as it was shown (its bytes); what none covers (passing fields
     // aside) is one more entry, named by `rest`.
@@ -142,14 +147,18 @@ struct Entries {
     // What an entry shows, read from a run's bytes (as shown, as the file holds it now, or as we
     // would write it), where the window shows it otherwise (a mark ticked or not). Empty: as `texts` say.
     std::function<QByteArray(const BlockEntry& entry, const QByteArray& run)> shows;
+    // How `texts` show where they are edited (and the rest with them): see TextShows.
+    TextShows textsShow = TextShows::AsStored;
 };
 // What a fixed-width text field shows: its bytes without the blanks and zero bytes that pad its
 // end, and those at its start too unless `leading` blanks are part of the text (a code typed so).
-QByteArray shownText(const QByteArray& field, bool leading = false);
+// InPlainText: as a plain-text editor gives the text back, every blank-like byte a blank first.
+QByteArray shownText(const QByteArray& field, bool leading = false, TextShows how = TextShows::AsStored);
 // An Entries::shows for records of `recordLength` bytes whose text fields (offset, width in the
 // record) a writer elsewhere may pad with zero bytes where the suite pads with blanks: each text
-// field an entry covers is read as shownText(field, true), any other byte as it is.
-std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts);
+// field an entry covers is read as shownText(field, true, how), any other byte as it is.
+std::function<QByteArray(const BlockEntry&, const QByteArray&)> showsTexts(int recordLength, QList<std::pair<int, int>> texts,
+                                                                          TextShows how = TextShows::AsStored);
 // What an entry-by-entry comparison found.
 struct MergedEntries {
     QList<BothChanged> both;   // changed by both, each its own way, and not chosen for

@@ -414,7 +414,12 @@ Entries pageEntries(const QList<int32_t>& pages) {
         texts.append({R::oLineLabel + (row - 1) * R::wLineLabel, R::wLineLabel});
         texts.append({R::oLineText + (row - 1) * R::wLineText, R::wLineText});
     }
-    e.shows = showsTexts(R::kLength, texts);
+    // As the editor gives the texts back: a no-break space comes back a blank.
+    e.shows = showsTexts(R::kLength, texts, TextShows::InPlainText);
+    // The clips' texts, in the rest, show so too.
+    e.texts = texts;
+    for (int s = 0; s < R::kClips; ++s) e.texts << std::pair{R::oClipCode + s * R::wClipCode, R::wClipCode} << std::pair{R::oClipFile + s * R::wClipFile, R::wClipFile};
+    e.textsShow = TextShows::InPlainText;
     return e;
 }
 

@@ -415,6 +415,29 @@ Entries paperEntries(const QList<DuePaper>& due) {
         }
         return out;
     };
+    // A line as its edit line shows it and gives it back: each field's text as the editor returns
+    // it (a no-break space a blank, zero bytes blanks), a number cell as the number it shows ("AV"
+    // and "0" as "00", "7" as "07"), the first type code as the "PO" the line always shows. A line
+    // marked for update but left as shown keeps the file's bytes.
+    e.shows = [](const BlockEntry& line, const QByteArray& run) {
+        const auto text = [&run](qsizetype at, int width) { return shownText(run.mid(at, width), false, TextShows::InPlainText); };
+        const qsizetype first = line.ranges.first().first;
+        if (first == PaperRecord::oExamDate) return text(first, PaperRecord::wExamDate);
+        QByteArray out;
+        if (first == PaperRecord::oTypeCode) {
+            out = "PO";
+            for (int k = 1; k < PaperRecord::kTypeCodes; ++k) out += '\0' + text(first + k * PaperRecord::wTypeCode, PaperRecord::wTypeCode);
+            return out;
+        }
+        int r = 0;
+        while (r < PaperRecord::kRows && PaperRecord::cellOffset(r, 1) != first) ++r;
+        if (r == PaperRecord::kRows) return run.mid(first, line.ranges.first().second);
+        for (int c = 1; c <= PaperRecord::kColumns; ++c) {
+            const QByteArray cell = text(PaperRecord::cellOffset(r, c), PaperRecord::wCell);
+            out += (r == 0 || c == 1 ? toAnsi(trimBlanks(numberCell(fromAnsi(cell), r, c))) : cell) + '\0';
+        }
+        return out;
+    };
     return e;
 }
 

@@ -153,11 +153,16 @@ Entries blockEntries(int16_t kind, int recordLength) {
             }
             return out;
         };
-        // A name padded with zero bytes by a writer elsewhere is the same name padded with blanks.
-        QList<std::pair<int, int>> nameSlots;
-        for (int at = FormatRecord::oText; at + kNameWidth <= FormatRecord::oText + FormatRecord::kTextWidth; at += kNameWidth)
-            nameSlots.append({at, kNameWidth});
-        e.shows = showsTexts(recordLength, nameSlots);
+        // A name as its editor line gives it back: a name padded with zero bytes by a writer
+        // elsewhere, or holding a no-break space, is the name the editor shows and returns.
+        e.shows = [](const BlockEntry& entry, const QByteArray& run) {
+            const auto& [at, width] = entry.ranges.first();
+            return shownText(run.mid(at, width), false, TextShows::InPlainText);
+        };
+        // The record's text past its names (slots no name uses, the last few bytes) is padding too.
+        for (int at = FormatRecord::oText; at < FormatRecord::oText + FormatRecord::kTextWidth; at += kNameWidth)
+            e.texts.append({at, std::min(kNameWidth, FormatRecord::oText + FormatRecord::kTextWidth - at)});
+        e.textsShow = TextShows::InPlainText;
         return e;
     }
     const bool codes = kind == skActivityCodes;
@@ -182,13 +187,14 @@ Entries blockEntries(int16_t kind, int recordLength) {
         }
         return out;
     };
-    if (codes)
-        e.shows = showsTexts(recordLength, {{ActivityCodeRecord::oCode, ActivityCodeRecord::wCode},
-                                            {ActivityCodeRecord::oCodeText, ActivityCodeRecord::wCodeText}});
-    else
-        e.shows = showsTexts(recordLength, {{MediaIndexRecord::oActCode, MediaIndexRecord::wActCode},
-                                            {MediaIndexRecord::oEntryCode, MediaIndexRecord::wEntryCode},
-                                            {MediaIndexRecord::oEntryName, MediaIndexRecord::wEntryName}});
+    // An entry is the line the editor shows of it, its text: the code beside it is made from
+    // that text by every upload, and an entry whose text comes back as shown keeps the file's bytes.
+    e.shows = [codes](const BlockEntry& entry, const QByteArray& run) {
+        const qsizetype record = entry.ranges.first().first - (codes ? ActivityCodeRecord::oCode : MediaIndexRecord::oActCode);
+        const QByteArray text = codes ? run.mid(record + ActivityCodeRecord::oCodeText, ActivityCodeRecord::wCodeText)
+                                      : run.mid(record + MediaIndexRecord::oEntryName, MediaIndexRecord::wEntryName);
+        return shownText(text, false, TextShows::InPlainText);
+    };
     return e;
 }
 

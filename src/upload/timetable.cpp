@@ -27,6 +27,12 @@ QString shown(const QString& field) {
     return rtrimBlanks(s);
 }
 
+// Whether the editor's text of a field is the stored field as the editor gives it back, by the
+// one rule of the upload's blocks: a field typed over only there is written.
+bool givenBack(const QString& typed, const QString& stored, bool leading) {
+    return shownText(toAnsi(typed), leading, TextShows::InPlainText) == shownText(toAnsi(stored), leading, TextShows::InPlainText);
+}
+
 // The fields of a line "<f1><f2>...", each from after its "<" up to the next ">"; a field the line
 // does not reach is blank. `stray` gets the text from where the line leaves that shape (a
 // character other than "<" before a field, or anything after the last field read): no field
@@ -150,9 +156,9 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
         if (rtrimBlanks(h.at(2)).size() > DayRecord::wDayInfo)
             return tooLong("the day's information", rtrimBlanks(h.at(2)), DayRecord::wDayInfo);
         const QString status = trimBlanks(h.at(0)).left(1);
-        if (status != shown(d.DayStatus).left(1)) d.DayStatus = status;
+        if (!givenBack(status, leftStr(d.DayStatus, 1), false)) d.DayStatus = status;
         const QString info = rtrimBlanks(h.at(2)).left(DayRecord::wDayInfo);
-        if (info != shown(d.DayInfo)) d.DayInfo = info;
+        if (!givenBack(info, d.DayInfo, true)) d.DayInfo = info;
         return 0;
     }
     if (index < 1 || index > DayRecord::kPeriods) return 1;
@@ -209,10 +215,10 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
     if (!question) return 1;
     const auto minutes = number(v.at(6), 0, 32767, "Minutes", "a period lasts 0 to 32767 minutes");
     if (!minutes) return 1;
-    if (start != shown(slot.StartTime)) slot.StartTime = start;
+    if (!givenBack(start, slot.StartTime, false)) slot.StartTime = start;
     slot.SubjectRow = int16_t(*row);
     slot.QuestionNo = int32_t(*question);
-    if (status != shown(slot.SlotStatus).left(1)) slot.SlotStatus = status;
+    if (!givenBack(status, leftStr(slot.SlotStatus, 1), false)) slot.SlotStatus = status;
     slot.Minutes = int16_t(*minutes);
     return 0;
 }
@@ -257,6 +263,8 @@ ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::func
     RunsHow how;
     how.landing = Landing::Whole;
     how.entries = DayParts(table);
+    // Compared as the editor gives the day's texts back (a no-break space a blank).
+    how.entries.textsShow = TextShows::InPlainText;
     how.entries.of = [first, len](int, const QByteArray& shown) {
         QList<BlockEntry> out;
         for (qsizetype at = 0; at + len <= shown.size(); at += len)

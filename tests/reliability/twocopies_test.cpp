@@ -1024,13 +1024,6 @@ protected:
         otherHands = std::make_unique<UploadHandlers>(*other, otherContext);
         otherHands->Form_Load();
     }
-    // Entry line `line` (from 0, as UploadLines counts) of the editor replaced by `text`.
-    static void editLine(UploadForm& f, int line, const QString& text) {
-        QStringList lines = UploadLines(f.txtmsg);
-        ASSERT_LT(line, lines.size());
-        lines[line] = text;
-        f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    }
     // A row of one special-data block: menu(1) opens it, menu(2) uploads it; the other copy
     // changes entry line `theirLine`, ours `ourLine`. Another line: nothing asked, both kept; the
     // same line: the one question, its start `named`.
@@ -1084,17 +1077,7 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
     // A clips or symbols list of three entries, record 1 counting them.
     const auto mediaList = [this](const char* file) {
         return [this, file] {
-            QByteArray all;
-            for (int32_t k = 1; k <= 3; ++k) {
-                MediaIndexRecord r;
-                r.EntryNo = k;
-                r.EntryTotal = k == 1 ? 3 : k;
-                r.EntryName = QStringLiteral("%1.-entry %1").arg(k, 2, 10, QChar(u'0'));
-                // As the upload writes them: a clip's code ends in "01", a symbol's does not.
-                r.EntryCode = r.EntryName.left(4) + (QLatin1String(file) == QLatin1String(kClipsFile) ? QStringLiteral("01") : QString());
-                all += r.encode();
-            }
-            writeFile(QString::fromLatin1(file), all);
+            writeFile(QString::fromLatin1(file), threeMediaEntries(QLatin1String(file) == QLatin1String(kClipsFile)));
         };
     };
     std::vector<Row> rows;
@@ -1124,16 +1107,7 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
         rows.push_back(block("mnusft5_Click", "UploadActivityCodes", sft(&UploadHandlers::mnusft5_Click), 3,
                              QStringLiteral("TH theirs#"), same ? 3 : 2, QStringLiteral("MI mine#"),
                              [this] { return fileBytes(ActivityCodesPath()); },
-                             [this] {
-                                 QFile::remove(host(ActivityCodesPath()));
-                                 for (int16_t k = 1; k <= 3; ++k) {
-                                     ActivityCodeRecord r;
-                                     r.RecNo = k;
-                                     r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
-                                     r.Code = r.CodeText.left(2);
-                                     ASSERT_TRUE(putActivityCode(r));
-                                 }
-                             },
+                             [this] { ASSERT_TRUE(putThreeReadingCodes(host(ActivityCodesPath()))); },
                              named("^Code 2 \\(R2 Reading 2\\) of the activity codes list was changed")));
     }
     // Each block as a writer elsewhere stores it, the entry they change padded with zero bytes
@@ -1167,16 +1141,7 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
     rows.push_back(block("mnusft5_Click", "UploadActivityCodes", sft(&UploadHandlers::mnusft5_Click), 3,
                          QStringLiteral("TH theirs#"), 2, QStringLiteral("MI mine#"), [this] { return fileBytes(ActivityCodesPath()); },
                          zeroPadded(
-                             [this] {
-                                 QFile::remove(host(ActivityCodesPath()));
-                                 for (int16_t k = 1; k <= 3; ++k) {
-                                     ActivityCodeRecord r;
-                                     r.RecNo = k;
-                                     r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
-                                     r.Code = r.CodeText.left(2);
-                                     ASSERT_TRUE(putActivityCode(r));
-                                 }
-                             },
+                             [this] { ASSERT_TRUE(putThreeReadingCodes(host(ActivityCodesPath()))); },
                              ActivityCodesPath(), 100 + ActivityCodeRecord::oCodeText, ActivityCodeRecord::wCodeText)));
     // A page of a book: both copies show page 2; they change its first row, we change it too.
     const auto showPage = [this](UploadForm& f) {

@@ -7,6 +7,8 @@
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 
+#include <QFile>
+
 inline bool putActivityCode(const ActivityCodeRecord& r) {
     using A = ActivityCodeRecord;
     const QString path = ActivityCodesPath();
@@ -29,4 +31,18 @@ inline bool putActivityCode(const ActivityCodeRecord& r) {
     A first = ReadActivityCodeAt(file, 1);
     first.Count = r.RecNo;
     return file.write(plat::Unshown::NewFile, 1, first.encode());
+}
+
+// The codes file made anew (`hostFile`, its place on the test's disk) with three codes, "R1
+// Reading 1" to "R3 Reading 3".
+inline bool putThreeReadingCodes(const QString& hostFile) {
+    QFile::remove(hostFile);
+    for (int16_t k = 1; k <= 3; ++k) {
+        ActivityCodeRecord r;
+        r.RecNo = k;
+        r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
+        r.Code = r.CodeText.left(2);
+        if (!putActivityCode(r)) return false;
+    }
+    return true;
 }

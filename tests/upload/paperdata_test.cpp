@@ -183,19 +183,31 @@ TEST_F(PaperUploadTest, OnlyUpdateLinesChangeThePaper) {
     for (int at : changed) EXPECT_TRUE(at - (103 - 1) * PaperRecord::kLength >= 12 && at - (103 - 1) * PaperRecord::kLength < 22) << at;
     EXPECT_EQ(stored(103).ExamDate, "15-08-2026");
 
-    // The type codes and grid rows 0 and 1, marked unchanged: "PO" into entry 0, two zeros where
-    // the number cells held "AV", the lesson number with its leading zero.
+    // The type codes and grid rows 0 and 1 marked for update but left as shown: each shows as the
+    // file holds it ("PO" in entry 0, two zeros where the number cells hold "AV", the lesson number
+    // with its leading zero), so nothing of them changes.
+    const QByteArray dated = fileBytes(file());
     lines = page(w, "3. Weekly Test-3");
     for (int i : {7, 8, 9}) lines[i].replace(0, 3, "/U/");
     edit(w, lines);
     trigger(w, "mnuqpa(2)");
+    EXPECT_EQ(fileBytes(file()), dated);
+    // Changed, each line is written as it shows: those forms stored.
+    lines = page(w, "3. Weekly Test-3");
+    for (int i : {7, 8, 9}) lines[i].replace(0, 3, "/U/");
+    lines[7].replace(lines[7].indexOf("<AV   >"), 7, "<ME   >");
+    lines[8].replace("/U/<00   >", "/U/<01   >");
+    lines[9].replace(lines[9].indexOf("<AV>"), 4, "<0103>");
+    edit(w, lines);
+    trigger(w, "mnuqpa(2)");
     const PaperRecord after = stored(103);
     EXPECT_EQ(after.TypeCode[0], "PO");
-    EXPECT_EQ(after.TypeCode[1], "AV");
-    EXPECT_EQ(after.Cell(0, 1), "00        ");
+    EXPECT_EQ(after.TypeCode[1], "ME");
+    EXPECT_EQ(after.Cell(0, 1), "01        ");
     EXPECT_EQ(after.Cell(0, 2), "00        ");
     EXPECT_EQ(after.Cell(1, 1), "07        ");
-    EXPECT_EQ(after.Cell(1, 2), "AV        ");
+    EXPECT_EQ(after.Cell(1, 2), "0103      ");
+    EXPECT_EQ(after.Cell(1, 3), "AV        ");
     EXPECT_EQ(after.Cell(2, 1), "AV        ");  // row 2 was not marked
     EXPECT_EQ(after.ExamName, p.ExamName);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "suite/mediaindex.h"
 #include "suite/minstall.h"
 #include "suite/msettings.h"
 #include "upload/muploadd.h"
@@ -25,6 +26,26 @@ void UploadTest::SetUp() {
     form = std::make_unique<UploadForm>();
     handlers = std::make_unique<UploadHandlers>(*form, *context);
     handlers->Form_Load();
+}
+
+QByteArray UploadTest::threeMediaEntries(bool clips) {
+    QByteArray all;
+    for (int32_t k = 1; k <= 3; ++k) {
+        MediaIndexRecord r;
+        r.EntryNo = k;
+        r.EntryTotal = k == 1 ? 3 : k;
+        r.EntryName = QStringLiteral("%1.-entry %1").arg(k, 2, 10, QChar(u'0'));
+        r.EntryCode = r.EntryName.left(4) + (clips ? QStringLiteral("01") : QString());
+        all += r.encode();
+    }
+    return all;
+}
+
+void UploadTest::editLine(UploadForm& f, int line, const QString& text) {
+    QStringList lines = UploadLines(f.txtmsg);
+    ASSERT_LT(line, lines.size());
+    lines[line] = text;
+    f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 BookPageRecord UploadTest::fullPage(int32_t page, int32_t lesson) {

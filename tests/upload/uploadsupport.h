@@ -30,6 +30,12 @@ protected:
     void writeBook(QList<BookPageRecord> pages);
     BookPageRecord stored(int n) const;
 
+    // A clips or symbols list of three entries ("01.-entry 01" ...), record 1 counting them, as
+    // the upload writes them: a clip's code ends in "01", a symbol's does not.
+    static QByteArray threeMediaEntries(bool clips);
+    // Editor line `line` (from 0, as UploadLines counts) of a form's text replaced by `text`.
+    static void editLine(UploadForm& f, int line, const QString& text);
+
     // The form as a user finds it after choosing class, subject and lesson.
     void chooseLesson(const QString& lesson);
     void choosePage(const QString& page);
