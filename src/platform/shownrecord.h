@@ -122,6 +122,15 @@ struct BothChanged {
     QByteArray theirs;
     BothKept kept = BothKept::Ask;
 };
+// Bytes a save derives from a part or from the record rather than from what the window shows (a
+// learned mark's colours from the mark and the settings, captions laid out by the form, a date
+// text from the day's number): never compared, so they never count as a change of their own, and
+// written only with the part that covers them (or the rest) when what that part shows changed
+// here. `fills`: also where the file holds only zero bytes there (never written: a first save fills them).
+struct DerivedBytes {
+    int offset = 0, width = 0;  // in each record
+    bool fills = false;
+};
 struct Entries {
     // The entries of run `run` as it was shown (its bytes); what none covers (passing fields
     // aside) is one more entry, named by `rest`.
@@ -142,6 +151,9 @@ struct Entries {
     // What an entry shows, read from a run's bytes (as shown, as the file holds it now, or as we
     // would write it), where the window shows it otherwise (a mark ticked or not). Empty: as `texts` say.
     std::function<QByteArray(const BlockEntry& entry, const QByteArray& run)> shows;
+    // The bytes of each record a save derives (DerivedBytes): `shows` and the texts see an entry
+    // without them.
+    QList<DerivedBytes> derived;
 };
 // What a fixed-width text field shows: its bytes without the blanks and zero bytes that pad its
 // end, and those at its start too unless `leading` blanks are part of the text (a code typed so).
