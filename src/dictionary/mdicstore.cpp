@@ -74,6 +74,10 @@ Entries wordParts(const QString& word) {
                  {W::oMediaLanguage, W::kMediaRows * W::wMediaLanguage}, {W::oReservedInt, 2},
                  {W::oReservedText, W::wReservedText}, {W::oReservedTail, W::wReservedTail}};
     for (const int i : {1, 2, 3, 21, 22, 23, 24}) e.derived << DerivedBytes{W::oCaptions + (i - 1) * W::wCaption, W::wCaption};
+    // The slots past the languages the form lists.
+    for (int i = DictWordModel::kRegional + 1; i <= W::kSlots; ++i)
+        e.derived << DerivedBytes{W::oRegionalChecked + (i - 1), 1} << DerivedBytes{W::oRegionalCaption + (i - 1) * W::wRegionalCaption, W::wRegionalCaption}
+                  << DerivedBytes{W::oRegionalVisible + (i - 1) * 2, 2};
     // The minutes as their tips show them; every other byte as the texts say.
     const auto minutes = [](qsizetype at) {
         return (at >= W::oEnglishMinutes && at < W::oEnglishMinutes + 4 * W::kMediaRows) ||
