@@ -97,6 +97,8 @@ Entries questionIndexParts(int16_t n) {
     };
     // Each as the editor shows it: its texts without the blanks or zero bytes that pad them, its
     // marks and tests ticked or not (a byte of 1, a "1": anything else gives an unticked box back).
+    // Derived by the save: the number's copies from the number, the list place from the menu on show.
+    e.derived = {{Q::oQNoCopy1, 2, true}, {Q::oQNoCopy2, 2, true}, {Q::oListIndex, 2}};
     e.texts = {{Q::oCodeText, Q::wCodeText}, {Q::oMediaFile, Q::wMediaFile}, {Q::oStatus, Q::wStatus},
                {Q::oCreatedAt, Q::wCreatedAt}, {Q::oTextBookPage, Q::wTextBookPage}, {Q::oImpMark, Q::wImpMark}};
     e.shows = [texts = showsTexts(kIndexLength, e.texts)](const BlockEntry& entry, const QByteArray& record) {

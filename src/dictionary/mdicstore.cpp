@@ -49,12 +49,17 @@ QString shownRowName(int row) {
     }
 }
 
+// Minutes as the form shows them and gives them back (DictRecordToForm, DictFormToRecord): the
+// number as its tip shows it, read back from the tip's first five characters.
+float shownMinutes(float stored) { return minutesOf(leftStr(minutesText(stored), 5)); }
+
 // A word's parts that two copies may change apart, each compared on its own when a save finds
 // another copy's: the pronunciation, the part of speech (row 3 with meaning row 1's caption, label
 // and code, which choosing it sets), each meaning row (its text, and from row 2 on its caption,
 // label and code), each media row with its minutes, the learned mark and the regional languages.
 // The rest (the headword, the captions the form does not show, the letter file's bookkeeping)
-// is one more: every save writes it alike.
+// is one more. What a save derives is never compared: the mark's colours (from the mark and the
+// settings), the captions the form lays out, the bookkeeping and the bytes of the form's template.
 Entries wordParts(const QString& word) {
     using W = DictWordRecord;
     using Range = std::pair<qsizetype, int>;
@@ -62,6 +67,40 @@ Entries wordParts(const QString& word) {
     e.block = [word](int) { return QStringLiteral("the word ") + word; };
     e.rest = QStringLiteral("the rest of the word");
     e.texts = W::textFields();
+    e.derived = {{W::oYesNoBackColor, 4}, {W::oYesNoForeColor, 4},
+                 {W::oFirstLetter, W::wFirstLetter}, {W::oSaveFlag, 1}, {W::oSearchFlag, 1},
+                 {W::oKeyLength, 2}, {W::oKeyRow, 2}, {W::oSearchMode, 2},
+                 {W::oSlotSize, W::oRegionalVisible - W::oSlotSize}, {W::oSlotForeColor, W::oEnglishMinutes - W::oSlotForeColor},
+                 {W::oMediaLanguage, W::kMediaRows * W::wMediaLanguage}, {W::oReservedInt, 2},
+                 {W::oReservedText, W::wReservedText}, {W::oReservedTail, W::wReservedTail}};
+    for (const int i : {1, 2, 3, 21, 22, 23, 24}) e.derived << DerivedBytes{W::oCaptions + (i - 1) * W::wCaption, W::wCaption};
+    // The slots past the languages the form lists.
+    for (int i = DictWordModel::kRegional + 1; i <= W::kSlots; ++i)
+        e.derived << DerivedBytes{W::oRegionalChecked + (i - 1), 1} << DerivedBytes{W::oRegionalCaption + (i - 1) * W::wRegionalCaption, W::wRegionalCaption}
+                  << DerivedBytes{W::oRegionalVisible + (i - 1) * 2, 2};
+    // The minutes as their tips show them; every other byte as the texts say.
+    const auto minutes = [](qsizetype at) {
+        return (at >= W::oEnglishMinutes && at < W::oEnglishMinutes + 4 * W::kMediaRows) ||
+               (at >= W::oRegionalMinutes && at < W::oRegionalMinutes + 4 * W::kMediaRows);
+    };
+    e.shows = [minutes, texts = showsTexts(W::kLength, e.texts)](const BlockEntry& entry, const QByteArray& record) {
+        QByteArray out;
+        for (const Range& range : entry.ranges) {
+            if (range.first == W::oYesNo) {  // given back in capitals, as the form asks for it
+                out += texts(BlockEntry{{range}, {}, {}}, record).toUpper();
+                continue;
+            }
+            if (!minutes(range.first)) {
+                out += texts(BlockEntry{{range}, {}, {}}, record);
+                continue;
+            }
+            for (qsizetype at = range.first; at + 4 <= range.first + range.second; at += 4) {
+                const float shown = shownMinutes(getF32(record, int(at)));
+                out += QByteArray(reinterpret_cast<const char*>(&shown), 4);
+            }
+        }
+        return out;
+    };
     e.of = [](int, const QByteArray& shown) {
         const auto row = [](int i) { return Range{W::oRows + (i - 1) * W::wRow, W::wRow}; };
         const auto caption = [](int i) { return Range{W::oCaptions + (i - 1) * W::wCaption, W::wCaption}; };

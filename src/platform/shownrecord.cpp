@@ -18,6 +18,23 @@ bool stillAsShown(const ShownRecord& shown, const QByteArray& now, int recordLen
     return a == b;
 }
 
+namespace {
+// An entry as it is compared: its ranges without the bytes a save derives.
+BlockEntry withoutDerived(const BlockEntry& entry, const std::vector<char>& derived) {
+    BlockEntry out = entry;
+    out.ranges.clear();
+    const qsizetype size = qsizetype(derived.size());
+    for (const auto& [at, length] : entry.ranges) {
+        for (qsizetype b = at; b < at + length; ++b) {
+            if (b >= 0 && b < size && derived[size_t(b)]) continue;
+            if (!out.ranges.isEmpty() && out.ranges.last().first + out.ranges.last().second == b) ++out.ranges.last().second;
+            else out.ranges.append({b, 1});
+        }
+    }
+    return out;
+}
+} // namespace
+
 MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& nowRead, QByteArray& mine, int recordLength,
                            const Entries& entries) {
     MergedEntries out;
@@ -38,6 +55,15 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
     std::vector<std::vector<qsizetype>> bytesOf(size_t(list.size() + 1));
     for (qsizetype b = 0; b < size; ++b)
         if (owner[size_t(b)] >= 0) bytesOf[size_t(owner[size_t(b)])].push_back(b);
+    // Each byte a save derives: 1, or 2 where it fills a field the file never held (zero bytes).
+    std::vector<char> derived(size_t(size), 0);
+    for (qsizetype start = 0; start < size; start += recordLength)
+        for (const DerivedBytes& d : entries.derived) {
+            const qsizetype from = start + std::max(0, d.offset), to = std::min(start + d.offset + d.width, std::min(start + recordLength, size));
+            bool unwritten = d.fills;
+            for (qsizetype b = from; b < to && unwritten; ++b) unwritten = now.at(b) == '\0';
+            for (qsizetype b = from; b < to; ++b) derived[size_t(b)] = unwritten ? 2 : 1;
+        }
     // Past what we write: ours as shown, never written.
     const QByteArray oursRun = mine.size() < size ? mine + shown.bytes.mid(mine.size()) : mine;
     const auto byTexts = showsTexts(recordLength, entries.texts, entries.textsShow);
@@ -55,11 +81,15 @@ MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& 
             }
         }
         const auto& shows = entries.shows && k < list.size() ? entries.shows : byTexts;
-        const QByteArray showsWas = shows(entry, shown.bytes), showsTheirs = shows(entry, now), showsOurs = shows(entry, oursRun);
+        const BlockEntry compared = entries.derived.isEmpty() ? entry : withoutDerived(entry, derived);
+        // An entry wholly derived shows nothing: it is never changed.
+        const auto showing = [&](const QByteArray& run) { return compared.ranges.isEmpty() ? QByteArray() : shows(compared, run); };
+        const QByteArray showsWas = showing(shown.bytes), showsTheirs = showing(now), showsOurs = showing(oursRun);
         if (showsOurs == showsWas) {
-            // Untouched here: the file's bytes stay, as stored or as another copy saved them.
+            // Untouched here: the file's bytes stay, as stored or as another copy saved them; only
+            // derived bytes the file never held are filled.
             for (const qsizetype b : at)
-                if (b < mine.size()) mine[b] = now.at(b);
+                if (b < mine.size() && derived[size_t(b)] != 2) mine[b] = now.at(b);
             out.theirsTaken = out.theirsTaken || showsTheirs != showsWas;
             continue;
         }

@@ -127,6 +127,15 @@ struct BothChanged {
 // a no-break space (A0) back as a blank, as it does the zero bytes and line breaks a listing
 // shows as blanks: a text stored with them and left as shown comes back changed, and is no edit.
 enum class TextShows { AsStored, InPlainText };
+// Bytes a save derives from a part or from the record rather than from what the window shows (a
+// learned mark's colours from the mark and the settings, captions laid out by the form, a date
+// text from the day's number): never compared, so they never count as a change of their own, and
+// written only with the part that covers them (or the rest) when what that part shows changed
+// here. `fills`: also where the file holds only zero bytes there (never written: a first save fills them).
+struct DerivedBytes {
+    int offset = 0, width = 0;  // in each record
+    bool fills = false;
+};
 struct Entries {
     // The entries of run `run` as it was shown (its bytes); what none covers (passing fields
     // aside) is one more entry, named by `rest`.
@@ -149,6 +158,9 @@ struct Entries {
     std::function<QByteArray(const BlockEntry& entry, const QByteArray& run)> shows;
     // How `texts` show where they are edited (and the rest with them): see TextShows.
     TextShows textsShow = TextShows::AsStored;
+    // The bytes of each record a save derives (DerivedBytes): `shows` and the texts see an entry
+    // without them.
+    QList<DerivedBytes> derived;
 };
 // What a fixed-width text field shows: its bytes without the blanks and zero bytes that pad its
 // end, and those at its start too unless `leading` blanks are part of the text (a code typed so).

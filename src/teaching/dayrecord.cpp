@@ -230,8 +230,28 @@ Entries DayParts(const QString& block) {
     // The grid gives its texts back padded with blanks; a day written elsewhere may hold zero bytes.
     e.texts = {{D::oDayStatus, 1}, {D::oDayInfo, D::wDayInfo}, {D::oDateText, D::wDateText}, {D::oSpareText, D::wSpareText}};
     for (int k = 0; k < D::kPeriods; ++k) e.texts << std::pair{D::oStartTime + k * D::wStartTime, D::wStartTime} << std::pair{D::oSlotStatus + k, 1};
+    // The date text is the date box's, which shows the day's number: a save derives it, and fills
+    // it in a day that never held one.
+    e.derived = {{D::oDateText, D::wDateText, true}};
     return e;
 }
+
+namespace {
+// The day's parts as the editor's grid shows them: a free period shows its time alone, NIL in
+// every other cell, which a save writes anew (a status "N"): only its time is compared.
+Entries gridDayParts(const QString& block) {
+    using D = DayRecord;
+    Entries e = DayParts(block);
+    e.shows = [texts = showsTexts(D::kLength, e.texts)](const BlockEntry& entry, const QByteArray& run) {
+        if (entry.noun == u"period" && !entry.ranges.isEmpty()) {
+            const QByteArray time = shownText(run.mid(entry.ranges.first().first, D::wStartTime));
+            if (time == "AVAILBL") return time;
+        }
+        return texts(entry, run);
+    };
+    return e;
+}
+} // namespace
 
 ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, ShownRecord* shown, bool overAnother,
                         QString* why, ComparedParts* parts) {
@@ -264,7 +284,7 @@ ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& gri
         QString date;
         DayToDate(n, date);
         RunsHow how;
-        how.entries = DayParts(QStringLiteral("the time table of ") + date);
+        how.entries = gridDayParts(QStringLiteral("the time table of ") + date);
         how.entries.chosen = parts->chosen;
         const GuardedRuns w = writeRunsIfAsShown(f, {{asShown, mine.encode()}}, overwriteIf(overAnother), how);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {

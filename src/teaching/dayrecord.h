@@ -96,7 +96,8 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid);
 // and its date; what none covers (the day number, the spare bytes) is one more. `block` names the
 // day in the question ("the time table of 17-December"); a period is named by its number and the
 // start time it was shown with: "Period 2 (09:40AM) of the time table of 17-December". Each is
-// compared as the grid shows it: its texts without the blanks or zero bytes that pad them.
+// compared as the grid shows it: its texts without the blanks or zero bytes that pad them. The
+// date text, which a save derives from the day's number, is never compared (Entries::derived).
 plat::Entries DayParts(const QString& block);
 // The same parts of the day whose record starts at `at` of a run of days, each named "… of
 // `ofDay`" where given ("Period 2 (09:40AM) of 1-Jan(1)").

@@ -535,7 +535,16 @@ TEST_F(QuestionFilesTest, AnUntouchedPartIsNeverTakenForAnEdit) {
         QString ours;
         QByteArray oursBytes, theirs;
         bool bothAgree = false;  // a box ticked by both is the same change
+        QByteArray filled = {};  // what a save fills in where it was stored as zero bytes (else kept)
     } parts[] = {
+        // The number's copy, which every save derives from the number: stored as zero (filled), as
+        // a writer elsewhere left it, or changed by another copy, it is never taken for an edit.
+        {"the rest of the question's record", field(Q::oQNoCopy1, 2), {},
+         {{QByteArray(2, '\0'), {}}, {QByteArray("\x07\0", 2), {}}}, {}, {}, QByteArray("\x09\0", 2), false, QByteArray("\x02\0", 2)},
+        {"the date", field(Q::oCreatedAt, Q::wCreatedAt),
+         [](EditorDouble& e, const QString& t) { e.alsoGives = [t](QuestionIndexRecord& r) { r.CreatedAt = t; }; },
+         {{QByteArray("03-06-2024") + QByteArray(12, '\0'), "03-06-2024"}, {QByteArray(Q::wCreatedAt, '\0'), ""}},
+         "04-06-2024", QByteArray("04-06-2024").leftJustified(Q::wCreatedAt, ' '), QByteArray("05-06-2024") + QByteArray(12, '\0')},
         {"the status", field(Q::oStatus, Q::wStatus), [](EditorDouble& e, const QString& t) { e.status = t; },
          {{QByteArray("NotStudied") + QByteArray(5, '\0'), "NotStudied"},
           {"Not\xA0studied    ", QString::fromUtf8("Not\u00A0studied    ")},
@@ -565,6 +574,7 @@ TEST_F(QuestionFilesTest, AnUntouchedPartIsNeverTakenForAnEdit) {
     for (const auto& p : parts) {
         for (const Stored& st : p.stored) {
             for (const Who who : {Nobody, Ours, Theirs, Both}) {
+                if (!p.give && (who == Ours || who == Both)) continue;
                 SCOPED_TRACE(testing::Message() << p.name << " stored as " << st.bytes.toHex().constData() << " changed by "
                                                 << kWho[who]);
                 writeFile(indexPath(), index);
@@ -576,7 +586,7 @@ TEST_F(QuestionFilesTest, AnUntouchedPartIsNeverTakenForAnEdit) {
                 r.QNo = 2;
                 uint8_t isNew = 0;
                 ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, e, &shown), 0);
-                p.give(e, st.givenBack);
+                if (p.give) p.give(e, st.givenBack);
                 if (who == Theirs || who == Both) p.at.first(p.theirs);
                 if (who == Ours || who == Both) p.give(e, p.ours);
                 // This copy changes another part besides.
@@ -597,7 +607,8 @@ TEST_F(QuestionFilesTest, AnUntouchedPartIsNeverTakenForAnEdit) {
                 }
                 EXPECT_EQ(saved, ShownSave::Saved) << bothChangedName(compared.found).toStdString();
                 EXPECT_TRUE(dialogs->asked.empty());
-                EXPECT_EQ(p.at.second(), who == Nobody ? st.bytes : who == Theirs ? p.theirs : p.oursBytes);
+                const bool unassigned = !p.filled.isEmpty() && st.bytes.count('\0') == st.bytes.size();
+                EXPECT_EQ(p.at.second(), who == Nobody ? (unassigned ? p.filled : st.bytes) : who == Theirs ? p.theirs : p.oursBytes);
                 const QuestionTextRecord x = QuestionTextRecord::decode(fileBytes(textPath(2)));
                 EXPECT_EQ(isAnswer ? x.Question : x.Answer, QStringLiteral("changed here"));
                 EXPECT_EQ(QuestionTextRecord::damage(textPath(2), fileBytes(textPath(2)), 2, indexRecord(2).TotalLen), QString());

@@ -809,13 +809,33 @@ TEST_F(WordStore, AnUntouchedPartOfAWordIsNeverTakenForAnEdit) {
         return QList<QByteArray>{zeros(plain, width), blanks(withNbsp, width), blanks(plain, width)};
     };
     const int row5 = W::oRows + 4 * W::wRow, caption5 = W::oCaptions + 4 * W::wCaption, label5 = W::oRowLabel + 4 * W::wRowLabel;
+    // A learned mark with its colours, as a copy whose settings colour it so writes it.
+    const auto mark = [](const char* yn, int32_t back, int32_t fore) { return QByteArray(yn) + le32(back) + le32(fore); };
     const struct {
         const char* name;  // how the question starts
         int at, width;
         QList<QByteArray> stored;
         std::function<void(DictWordModel&)> ours;  // none: the form can't change it
         QByteArray oursBytes, theirs;              // none: no other copy changes it
+        // Where both changed it to what shows the same: no question, and what is written (else asked).
+        QByteArray bothSame = {};
+        QByteArray filled = {};  // what a save fills in where it was stored as zero bytes (else kept)
     } parts[] = {
+        // The mark's colours follow the mark and the settings: stored never assigned, or as another
+        // copy's settings write them, they are no change of their own.
+        {"The learned mark", W::oYesNo, 9, {mark("N", 0, 0), mark("N", 0x0000FF, 0)},
+         [](DictWordModel& f) { f.txtyes = QStringLiteral("Y"); }, mark("Y", 0x00FF00, 0), mark("Y", 0x00FFFF, 0x000080),
+         mark("Y", 0x00FF00, 0)},
+        // The other copy saved another part, its settings colouring the mark it left as it was.
+        {"The learned mark", W::oYesNo, 9, {mark("N", 0, 0), mark("n", 0x0000FF, 0)},
+         [](DictWordModel& f) { f.txtyes = QStringLiteral("Y"); }, mark("Y", 0x00FF00, 0), mark("N", 0x00FFFF, 0x000080),
+         mark("Y", 0x00FF00, 0)},
+        // Minutes as the tip shows them (and gives them back, to five characters).
+        {"The audio", W::oEnglishMinutes, 4, {f32(0.0f), f32(2.71828f)},
+         [](DictWordModel& f) { f.rows[21].txt3Tip = QStringLiteral("5      :      3"); }, f32(5.0f), f32(4.5f)},
+        // The headword's caption, which the form writes as laid out.
+        {"The rest of the word", W::oCaptions, W::wCaption, {QByteArray(W::wCaption, '\0'), blanks("Word", W::wCaption), zeros("Headword", W::wCaption)},
+         {}, {}, zeros("Head word", W::wCaption)},
         {"Meaning row 2", row5, W::wRow, variants("a bird", "a\xA0" "bird", W::wRow),
          [](DictWordModel& f) { f.rows[5].txt3 = QStringLiteral("a kite bird"); }, blanks("a kite bird", W::wRow), zeros("a hawk", W::wRow)},
         {"Meaning row 2", caption5, W::wCaption, variants("Noun", "Noun\xA0" "2", W::wCaption),
@@ -853,7 +873,7 @@ TEST_F(WordStore, AnUntouchedPartOfAWordIsNeverTakenForAnEdit) {
                 const WordSave saved = SaveShownWord(b, nullptr, false, false, &compared);
                 EXPECT_TRUE(dialogs->asked.empty());
                 const QByteArray kite = recordOf(fileBytes(letterFile(u'k')), 1);
-                if (who == Both) {
+                if (who == Both && p.bothSame.isEmpty()) {
                     EXPECT_EQ(saved.outcome, Outcome::ChangedByAnother);
                     EXPECT_TRUE(bothChangedName(compared.found).startsWith(QString::fromLatin1(p.name)))
                         << bothChangedName(compared.found).toStdString();
@@ -861,7 +881,11 @@ TEST_F(WordStore, AnUntouchedPartOfAWordIsNeverTakenForAnEdit) {
                     continue;
                 }
                 EXPECT_TRUE(saved.saved()) << bothChangedName(compared.found).toStdString() << saved.message.toStdString();
-                EXPECT_EQ(kite.mid(p.at, p.width), who == Nobody ? stored : who == Theirs ? p.theirs : p.oursBytes);
+                const bool unassigned = !p.filled.isEmpty() && stored.count('\0') == stored.size();
+                EXPECT_EQ(kite.mid(p.at, p.width), who == Nobody ? (unassigned ? p.filled : stored)
+                                                   : who == Theirs ? p.theirs
+                                                   : who == Both   ? p.bothSame
+                                                                   : p.oursBytes);
                 EXPECT_EQ(kite.mid(W::oCaptions + 5 * W::wCaption, W::wCaption), blanks("Adverb", W::wCaption));
             }
         }

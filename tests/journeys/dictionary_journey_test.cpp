@@ -169,6 +169,12 @@ public:
         return SaveShownWord(*m_word, &m_index, overAnother);
     }
     QString meaning() const { return m_word->rows[4].txt3; }
+    WordSave saveMark(const QString& yn) {
+        m_word->txtyes = yn;
+        return SaveShownWord(*m_word, &m_index, false);
+    }
+    // That copy's settings colour the learned mark their own way.
+    void colourMarks(int32_t learned, int32_t notLearned) { m_word->markColours = DictWordModel::MarkColours{learned, notLearned}; }
 
 private:
     AppContext m_ctx;
@@ -921,6 +927,57 @@ TEST_F(LeavingAWordJourney, TwoCopiesSaveAWordPartByPart) {
     EXPECT_EQ(rowBytes(kite(), 3), padded("verb", 200));
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a flying toy"));
     EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("verb"));
+}
+
+// A school's kite holds its learned mark "N" with the mark's colours never assigned (zero bytes).
+// Ours shows it; another copy, whose settings colour the mark otherwise, saves the mark as "Y".
+// Ours changes only meaning row 1 and saves: nothing is asked, their mark stays byte for byte and
+// the meaning is ours. Then the other way round: ours types only the mark while the other copy
+// (settings of its own again) saves a meaning: nothing is asked, and both are kept.
+TEST_F(LeavingAWordJourney, ALearnedMarkIsNeverTakenForAnEdit) {
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+    const auto markBytes = [this] { return kite().mid(DictWordRecord::oYesNo, 9); };
+    ASSERT_EQ(markBytes(), QByteArray("N") + QByteArray(8, '\0'));
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("kite"));
+    const auto otherSaves = [this](int32_t learned, int32_t notLearned, const std::function<WordSave(OtherCopy&)>& save) {
+        OtherCopy other(*context);
+        other.colourMarks(learned, notLearned);
+        other.show(QStringLiteral("kite"));
+        return save(other).saved();
+    };
+    ASSERT_TRUE(otherSaves(0x00FFFF, 0x0000FF, [](OtherCopy& o) { return o.saveMark(QStringLiteral("Y")); }));
+    const QByteArray theirMark = markBytes();
+    ASSERT_EQ(theirMark.left(1), QByteArray("Y"));
+
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a flying toy"));
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("     Saved "));
+    EXPECT_EQ(markBytes(), theirMark);
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a flying toy", 200));
+    EXPECT_EQ(readText(dic, QStringLiteral("Learned Y/N")), QStringLiteral("Y"));
+
+    retype(QStringLiteral("Learned Y/N"), QStringLiteral("N"));
+    ASSERT_TRUE(otherSaves(0x008000, 0x000080, [](OtherCopy& o) { return o.saveMeaning(QStringLiteral("a paper toy")); }));
+    ASSERT_EQ(rowBytes(kite(), 4), padded("a paper toy", 200));
+    EXPECT_EQ(markBytes(), theirMark);  // the mark it left as it was keeps its bytes
+    // A writer elsewhere colours the mark it left as it was by its own settings.
+    QByteArray recoloured = fileBytes(letterFile(u'k'));
+    putI32(recoloured, DictWordRecord::oYesNoBackColor, 0x008000);
+    putI32(recoloured, DictWordRecord::oYesNoForeColor, 0x000080);
+    writeFile(letterFile(u'k'), recoloured);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("     Saved "));
+    EXPECT_EQ(kite().mid(DictWordRecord::oYesNo, 1), QByteArray("N"));
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a paper toy", 200));
+    EXPECT_EQ(readText(dic, QStringLiteral("Learned Y/N")), QStringLiteral("N"));
 }
 
 // With Auto Save ticked, the other copy gives kite another meaning while ours types another part

@@ -182,8 +182,9 @@ TEST_F(TimeTableInfoJourney, AClassWhoseTableIsNotMadeLeavesTheDayOnShowNamedAnd
     EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN")));
 }
 
-// A period left free and emptied by "&NewData" is saved with a blank status.
-TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodIsSavedWithABlankStatus) {
+// A period left free and emptied by "&NewData" keeps its stored status: its emptied cells are no
+// change of the teacher's.
+TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodKeepsItsStoredStatus) {
     at(8, 40);
     ASSERT_NE(openTimeTable(), nullptr);
     makeTable(sample.cls);
@@ -192,7 +193,7 @@ TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodIsSavedWithABlankStatus) {
     place(QStringLiteral("1"));
     menu(QStringLiteral("&File|&Save"));
     const QByteArray day = record(file, kDayLength, kDay);
-    EXPECT_EQ(day.mid(kSlotStatus, 50), "Y" + QByteArray(49, ' '));
+    EXPECT_EQ(day.mid(kSlotStatus, 50), "Y" + QByteArray(49, 'N'));
     EXPECT_EQ(day.mid(kStartTime + 7, 7), "AVAILBL");
 }
 

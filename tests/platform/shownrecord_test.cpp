@@ -390,6 +390,39 @@ TEST_F(ShownRecordTest, EntriesComparedByWhatTheyShowKeepTheStoredBytesOfAnUntou
     EXPECT_EQ(shownText(QByteArray("  ab \0 ", 7), true), QByteArray("  ab"));
 }
 
+// Bytes a save derives (a mark's colours, a date text) are never compared: an entry whose shown
+// bytes are as shown keeps the file's derived bytes, whatever ours derived, and one changed here
+// writes its own; a derived field the file never held (zero bytes) is filled by any save.
+TEST_F(ShownRecordTest, DerivedBytesAreNeverAChangeOfTheirOwn) {
+    Entries e;
+    // Bytes 0-1 a mark, 2-3 its colours (derived), 4-5 a date no entry covers (derived, filled).
+    e.of = [](int, const QByteArray&) { return QList<BlockEntry>{{{{0, 4}}, QStringLiteral("entry"), QStringLiteral("1")}}; };
+    e.texts = {{0, 2}};
+    e.derived = {{2, 2}, {4, 2, true}};
+    const ShownRecord shown = ShownRecord::asRead(1, QByteArray("N\0cc\0\0", 6));
+    const struct {
+        const char* name;
+        QByteArray now, mine, merged;
+        QStringList both;
+        bool theirsTaken;
+    } cases[] = {
+        {"one copy, its settings colour the mark otherwise", shown.bytes, "N XXdd", QByteArray("N\0ccdd", 6), {}, false},
+        {"they saved the mark, ours only coloured it", QByteArray("Y TT\0\0", 6), "N XXdd", "Y TTdd", {}, true},
+        {"ours typed the mark, they only coloured it", "N TTee", "Y XXdd", "Y XXee", {}, false},
+        {"both typed a mark, each its own", QByteArray("Y TT\0\0", 6), "M XXdd", "M XXdd", {"1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray mine = c.mine;
+        const MergedEntries m = mergeEntries(0, shown, c.now, mine, kLen, e);
+        EXPECT_EQ(mine, c.merged);
+        QStringList labels;
+        for (const BothChanged& b : m.both) labels << b.label;
+        EXPECT_EQ(labels, c.both);
+        EXPECT_EQ(m.theirsTaken, c.theirsTaken);
+    }
+}
+
 TEST_F(ShownRecordTest, EntriesBothChangedAreNamedInTheQuestion) {
     const auto both = [](const char* noun, const char* label, const char* block) {
         return BothChanged{0, 0, QString::fromLatin1(noun), QString::fromLatin1(label), QString::fromLatin1(block), {}, BothKept::Ask};

@@ -378,6 +378,7 @@ TEST_F(DayRecordTest, AnUntouchedPartOfADayIsNeverTakenForAnEdit) {
         std::function<void(FakeGrid&)> ours;  // none: the editor can't change it
         QByteArray oursBytes;
         Patch theirs;  // the part (at `at`) and what the other copy changed with it
+        QByteArray filled = {};  // what a save fills in where it was stored as zero bytes (else kept)
     } parts[] = {
         {"The day's status", D::oDayStatus, 1, {QByteArray(1, '\0'), " ", "N"},
          [](FakeGrid& g) { g.status = QStringLiteral("Y"); }, "Y", {{D::oDayStatus, "H"}}},
@@ -385,8 +386,15 @@ TEST_F(DayRecordTest, AnUntouchedPartOfADayIsNeverTakenForAnEdit) {
          {zeros("sports day", D::wDayInfo), blanks("sports\xA0" "day", D::wDayInfo), blanks("sports day", D::wDayInfo)},
          [](FakeGrid& g) { g.infoText = QStringLiteral("exam day"); }, blanks("exam day", D::wDayInfo),
          {{D::oDayInfo, zeros("holiday", D::wDayInfo)}}},
-        {"The date", D::oDateText, D::wDateText, {zeros("1-January", D::wDateText), blanks("1-January", D::wDateText)},
-         {}, {}, {{D::oDateText, zeros("01-01", D::wDateText)}}},
+        // The date text follows the day's number: a first save fills it; written otherwise, it stays.
+        {"The date", D::oDateText, D::wDateText,
+         {zeros("1-January", D::wDateText), blanks("1-January", D::wDateText), QByteArray(D::wDateText, '\0'), blanks("1-Jan", D::wDateText)},
+         {}, {}, {{D::oDateText, zeros("01-01", D::wDateText)}}, blanks("1-January", D::wDateText)},
+        // A free period shows AVAILBL alone; its status cell, NIL in the grid, is written anew only
+        // with the period.
+        {"Period 3", D::oSlotStatus + 2, 1, {QByteArray(1, '\0'), " "},
+         [](FakeGrid& g) { g.setCell(1, 3, QStringLiteral("09:30AM")); }, "N",
+         {{D::oSlotStatus + 2, "Y"}, {D::oStartTime + 2 * D::wStartTime, "10:00AM"}}},
         {"Period 2", D::oSlotStatus + 1, 1, {"N"},
          [](FakeGrid& g) { g.setCell(1, 2, QStringLiteral("09:00AM")); }, "N",
          {{D::oSlotStatus + 1, "Y"}, {D::oStartTime + D::wStartTime, "10:00AM"}}},
@@ -423,7 +431,10 @@ TEST_F(DayRecordTest, AnUntouchedPartOfADayIsNeverTakenForAnEdit) {
                     continue;
                 }
                 EXPECT_EQ(saved, ShownSave::Saved) << bothChangedName(compared.found).toStdString();
-                EXPECT_EQ(day(1).mid(p.at, p.width), who == Nobody ? stored : who == Theirs ? p.theirs.first().second : p.oursBytes);
+                const bool unassigned = !p.filled.isEmpty() && stored.count('\0') == stored.size();
+                EXPECT_EQ(day(1).mid(p.at, p.width), who == Nobody ? (unassigned ? p.filled : stored)
+                                                     : who == Theirs ? p.theirs.first().second
+                                                                     : p.oursBytes);
                 EXPECT_EQ(day(1).mid(D::oStartTime + 49 * D::wStartTime, D::wStartTime), "04:00PM");
             }
         }

@@ -144,8 +144,8 @@ TEST_F(TimeTableFormTest, AQuestionPlacedAndItsTimeChangedIsSavedAtItsOffsets) {
     QList<int> listed;
     for (int i = 121; i < 128; ++i) listed << i;
     listed << 451 << 551 << 651 << 751 << 851 << 951 << 1051 << 1151 << 1259 << 1447;
-    // "&NewData" emptied the free periods 6..50: their status cells are stored blank.
-    for (int k = 6; k <= 50; ++k) listed << 1443 + k - 1;
+    // "&NewData" emptied the cells of the free periods 6..50, which the teacher left free: their
+    // stored status cells are no change of the teacher's and keep their bytes.
     listed << 1501;
     EXPECT_EQ(differences(before.mid(154 * 2000, 2000), day(155)), listed);
     const QByteArray rec = day(155);
@@ -154,7 +154,7 @@ TEST_F(TimeTableFormTest, AQuestionPlacedAndItsTimeChangedIsSavedAtItsOffsets) {
                                                          {951, 4}, {1051, 2}, {1151, 50}, {1259, 12}, {1501, 25}};
     for (const auto& n : numbers) EXPECT_EQ(getI16(rec, n.offset), n.value) << n.offset;
     EXPECT_EQ(rec[1447], 'Y');
-    EXPECT_EQ(rec.mid(1448, 45), QByteArray(45, ' '));
+    EXPECT_EQ(rec.mid(1448, 45), QByteArray(45, 'N'));
 
     // Shown again after another day: the row the way it was placed, names from the lists.
     choose(f->cmbdno, QStringLiteral("4-June"));
