@@ -125,12 +125,16 @@ bool onScreenYet(const QWidget* top) {
     return handle->isExposed();
 }
 
-// Until every window of its own being shown is on the screen, as a user sees it come.
-void untilShownWindowsOnScreen() {
+// Until the window system has done what the last steps asked of it, as a user sees it: every
+// window of its own being shown is on the screen, and the keys of a window gone have been handed
+// on by the window manager (which, come late, would take them from a window brought to the front
+// meanwhile).
+void untilWindowSystemSettled() {
     (void)QTest::qWaitFor(
         [] {
+            const QWindow* keys = QGuiApplication::focusWindow();
             const QList<QWidget*> tops = QApplication::topLevelWidgets();
-            return std::all_of(tops.begin(), tops.end(), onScreenYet);
+            return (!keys || keys->isVisible()) && std::all_of(tops.begin(), tops.end(), onScreenYet);
         },
         JourneyTest::kWindowSystemMs);
 }
@@ -495,8 +499,8 @@ QWidget* JourneyTest::bringToFront(const QString& title) {
     QWidget* w = waitForWindow(title);
     if (!w) return nullptr;
     QWidget* top = w->window();
-    // A window still on its way to the screen would take the keys back once it is there.
-    untilShownWindowsOnScreen();
+    // A window still on its way to the screen, or the keys of one gone, would be handed to it late.
+    untilWindowSystemSettled();
     top->activateWindow();
     if (!QTest::qWaitForWindowActive(top, kWindowSystemMs)) ADD_FAILURE() << title.toStdString() << " did not come to the front";
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->mdiArea()->setActiveSubWindow(sub);
