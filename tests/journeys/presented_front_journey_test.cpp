@@ -52,7 +52,7 @@ protected:
     // the suite settle (a window activated and then left for another drops back a moment later).
     static bool staysInFront(const QWidget* front, const QWidget* behind, QString& seen) {
         constexpr int kSettleMs = 600;
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(kWindowSystemMs);
         QDeadlineTimer settled(kSettleMs);
         bool wasAbove = false;
         while (!deadline.hasExpired()) {
@@ -67,6 +67,12 @@ protected:
             if (above && settled.hasExpired()) return true;
         }
         return false;
+    }
+    // The window with the keys once the window manager's activation has come, `expected`'s when
+    // it comes there (a window manager activates a window seconds late on a busy machine).
+    QWidget* keysComeTo(const QWidget* expected) {
+        (void)QTest::qWaitFor([&] { return activeWindow() == expected->window(); }, kWindowSystemMs);
+        return activeWindow();
     }
     // At 09:05 the day started in TAVRIN, in front, and its 09:00 period's READER presented by the
     // next tick, standing in front of TAVRIN; false when not (the failure said).
@@ -377,7 +383,7 @@ TEST_F(PresentedInFrontJourney, WindowsOverAnotherGoWhenTheirOpenerCloses) {
         ASSERT_FALSE(over.isNull()) << r.name;
         ASSERT_NE(waitForWindow(QLatin1String(r.opener)), nullptr) << r.name;
         closeWindow(QLatin1String(r.opener));
-        QDeadlineTimer gone(5000);
+        QDeadlineTimer gone(kWindowSystemMs);
         while (!gone.hasExpired() && (windowShowing(QLatin1String(r.opener)) || (over && over->isVisible()))) QTest::qWait(30);
         ASSERT_FALSE(windowShowing(QLatin1String(r.opener))) << r.name;
         EXPECT_TRUE(over.isNull() || !over->isVisible()) << r.name << ": " << r.small << " stayed behind";
@@ -416,7 +422,7 @@ TEST_F(PresentedInFrontJourney, StartingAgainIsAskedOverPreparationAndItKeepsThe
     EXPECT_EQ(titles.value(0), QStringLiteral("PREPARATION FOR EXAMINATION"));
     QString seen;
     EXPECT_TRUE(staysInFront(prep, books, seen)) << "stacked, bottom first: " << seen.toStdString();
-    QDeadlineTimer keys(3000);
+    QDeadlineTimer keys(kWindowSystemMs);
     while (!keys.hasExpired() && QApplication::activeWindow() != prep->window()) QTest::qWait(30);
     const QWidget* active = QApplication::activeWindow();
     EXPECT_EQ(active, prep->window()) << "the keys are in " << (active ? active->windowTitle().toStdString() : "none");
@@ -431,12 +437,14 @@ TEST_F(PresentedInFrontJourney, TheTitlesFormatGoesWithTheExamMenu) {
     click(QStringLiteral("NAME OF THE EXAM"));
     QPointer<QWidget> format = waitForWindow(QStringLiteral("FORMAT "));
     ASSERT_FALSE(format.isNull());
-    // The window manager may hand the keys on to the FORMAT box standing over it: asked again.
+    // The window manager may hand the keys on to the FORMAT box standing over it: asked again
+    // until they stay.
     QWidget* examMenu = waitForWindow(QStringLiteral("EXAM PAPER MENU"));
     ASSERT_NE(examMenu, nullptr);
-    for (int tries = 0; tries < 10 && QApplication::activeWindow() != examMenu->window(); ++tries) {
+    QDeadlineTimer keys(kWindowSystemMs);
+    while (QApplication::activeWindow() != examMenu->window() && !keys.hasExpired()) {
         bringToFront(QStringLiteral("EXAM PAPER MENU"));
-        QTest::qWait(100);
+        QTest::qWait(30);
     }
     ASSERT_EQ(QApplication::activeWindow(), examMenu->window());
     willAnswer(QStringLiteral("No"));  // the exam's changes are not kept
@@ -462,12 +470,12 @@ TEST_F(PresentedInFrontJourney, AMinimisedViewerAndItsOpenerComeBackByHomesButto
     ASSERT_TRUE(staysInFront(pictures, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
     // The viewer's own minimise button: the window manager is asked to iconify it.
     pictures->window()->showMinimized();
-    QDeadlineTimer gone(5000);
+    QDeadlineTimer gone(kWindowSystemMs);
     while (!gone.hasExpired() && !(dic->window()->isMinimized() && pictures->window()->isMinimized())) QTest::qWait(30);
     ASSERT_TRUE(dic->window()->isMinimized()) << "the window manager kept E-DICTIONARY up";
     bringToFront(QStringLiteral("HOME"));
     click(QStringLiteral("DICTIONARY"));
-    QDeadlineTimer back(5000);
+    QDeadlineTimer back(kWindowSystemMs);
     while (!back.hasExpired() && (dic->window()->isMinimized() || !pictures->window()->isActiveWindow())) QTest::qWait(30);
     EXPECT_FALSE(dic->window()->isMinimized());
     EXPECT_FALSE(pictures->window()->isMinimized());
@@ -501,7 +509,7 @@ protected:
         if (const QByteArray shot = qgetenv("KV_FRONT_SHOT"); !shot.isEmpty())
             QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + window + QStringLiteral(".png"));
         // The keys are where the teacher typed: the next letters go on in the same box.
-        EXPECT_EQ(activeWindow(), table);
+        EXPECT_EQ(keysComeTo(table), table);
         type(QStringLiteral(" 2"));
         EXPECT_EQ(readText(table, QStringLiteral("Additional Info")), QStringLiteral("Additional Info: Maths 2"));
         EXPECT_TRUE(staysInFront(shown, table, seen)) << "stacked, bottom first: " << seen.toStdString();
@@ -527,7 +535,7 @@ TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderLeave
     EXPECT_TRUE(staysInFront(reader, table, seen)) << "stacked, bottom first: " << seen.toStdString();
     press(Qt::Key_Escape);
     EXPECT_TRUE(staysInFront(reader, table, seen)) << "stacked, bottom first: " << seen.toStdString();
-    EXPECT_EQ(activeWindow(), table);
+    EXPECT_EQ(keysComeTo(table), table);
 }
 
 TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTable) {
@@ -551,14 +559,14 @@ TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinLeavesTheKeysTypedInTavr
     ASSERT_NE(pictures, nullptr);
     QString seen;
     EXPECT_TRUE(staysInFront(pictures, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
-    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_EQ(keysComeTo(tavrin), tavrin);
     EXPECT_EQ(focusedName(), QStringLiteral("Demand Period"));
     press(Qt::Key_F, Qt::AltModifier);
     auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->parentWidget()->window(), tavrin);
     press(Qt::Key_Escape);
-    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_EQ(keysComeTo(tavrin), tavrin);
     EXPECT_TRUE(staysInFront(pictures, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
@@ -570,12 +578,12 @@ TEST_F(PresentedInFrontJourney, KeysTypedInTavrinNeverReachThePeriodsReader) {
     ASSERT_TRUE(periodsReaderOverTavrin(tavrin, reader));
     QString seen;
     const QString heading = readText(reader, QStringLiteral("Title"));
-    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_EQ(keysComeTo(tavrin), tavrin);
     type(QStringLiteral("t9t10"));
     press(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("x"));
     EXPECT_EQ(readText(reader, QStringLiteral("Title")), heading);
-    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_EQ(keysComeTo(tavrin), tavrin);
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
@@ -586,7 +594,7 @@ TEST_F(PresentedInFrontJourney, TavrinsMenusBringTavrinInFrontOfThePeriodsReader
     planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
     QWidget *tavrin = nullptr, *reader = nullptr;
     ASSERT_TRUE(periodsReaderOverTavrin(tavrin, reader));
-    ASSERT_EQ(activeWindow(), tavrin);
+    ASSERT_EQ(keysComeTo(tavrin), tavrin);
     const struct {
         const char* name;
         Qt::Key letter;
@@ -607,14 +615,14 @@ TEST_F(PresentedInFrontJourney, TavrinsMenusBringTavrinInFrontOfThePeriodsReader
         QTest::keyClick(QApplication::activePopupWidget(), m.then);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "menu gone, stacked, bottom first: " << seen.toStdString();
-        EXPECT_EQ(activeWindow(), tavrin);
+        EXPECT_EQ(keysComeTo(tavrin), tavrin);
     }
     // What a click into TAVRIN has the window manager do.
     tavrin->window()->windowHandle()->raise();
     tavrin->window()->windowHandle()->requestActivate();
     QString seen;
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "after a click into TAVRIN, stacked, bottom first: " << seen.toStdString();
-    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_EQ(keysComeTo(tavrin), tavrin);
 }
 
 // A notice the teacher shows during a period stands in front of the period's READER, which the
@@ -639,7 +647,7 @@ TEST_F(PresentedInFrontJourney, ANoticeStandsInFrontOfAPeriodsReaderUntilItClose
     ASSERT_NE(notice, nullptr);
     QString seen;
     EXPECT_TRUE(staysInFront(notice, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == notice->window(); }, 2000));
+    EXPECT_EQ(keysComeTo(notice), notice->window());
     press(Qt::Key_F, Qt::AltModifier);
     auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(opened, nullptr);
@@ -671,7 +679,7 @@ TEST_F(PresentedInFrontJourney, APeriodPresentedWhileANoticeShowsComesInFrontWhe
     ASSERT_NE(reader, nullptr);
     QString seen;
     EXPECT_TRUE(staysInFront(notice, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
-    EXPECT_EQ(activeWindow(), notice->window());
+    EXPECT_EQ(keysComeTo(notice), notice->window());
 
     closeWindow(QStringLiteral("DOCUMENTS"));
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
@@ -705,15 +713,13 @@ TEST_F(PresentedInFrontJourney, ANoticesWindowHasTheKeysAndTavrinCanStillComeToT
         ASSERT_NE(notice, nullptr) << n.item;
         QString seen;
         EXPECT_TRUE(staysInFront(notice, tavrin, seen)) << n.item << ", stacked, bottom first: " << seen.toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == notice->window(); }, 2000))
-            << n.item << ": the keys are in " << keysIn();
+        EXPECT_EQ(keysComeTo(notice), notice->window()) << n.item << ": the keys are in " << keysIn();
 
         // The teacher goes back to TAVRIN, as the window manager's task list or a click does it.
         tavrin->window()->windowHandle()->raise();
         tavrin->window()->windowHandle()->requestActivate();
         EXPECT_TRUE(staysInFront(tavrin, notice, seen)) << n.item << ", stacked, bottom first: " << seen.toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == tavrin->window(); }, 2000))
-            << n.item << ": the keys are in " << keysIn();
+        EXPECT_EQ(keysComeTo(tavrin), tavrin->window()) << n.item << ": the keys are in " << keysIn();
         closeWindow(QLatin1String(n.window));
     }
 }
@@ -729,7 +735,7 @@ public:
         m_box.resize(200, 80);
         m_box.show();
         m_box.activateWindow();
-        (void)QTest::qWaitForWindowActive(&m_box, 1000);
+        (void)QTest::qWaitForWindowActive(&m_box, JourneyTest::kWindowSystemMs);
     }
     ~BoxOverItsWindow() {
         m_box.hide();
@@ -760,21 +766,29 @@ protected:
         dialogs->whileUp = [&]() -> std::shared_ptr<void> {
             if (!dialogs->asked.back().text.startsWith(question)) return nullptr;
             QWidget* from = QApplication::activeWindow();
+            if (!from) {
+                ADD_FAILURE() << "asked with no window active";
+                return nullptr;
+            }
             auto up = std::make_shared<BoxOverItsWindow>(from);
+            // The window with the keys, once the window manager's activation of the box has come.
+            const auto keysNow = [&up] {
+                (void)QTest::qWaitFor([&up] { return QApplication::activeWindow() == up->box(); }, kWindowSystemMs);
+                const QWidget* keys = QApplication::activeWindow();
+                return keys ? keys->windowTitle() : QStringLiteral("none");
+            };
             while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
             reader = waitForWindow(QStringLiteral("READER"));
             if (!reader) return up;
             readerOverBox = staysInFront(reader, up->box(), seen);
-            const QWidget* keys = QApplication::activeWindow();
-            boxKeys = keys ? keys->windowTitle() : QStringLiteral("none");
+            boxKeys = keysNow();
             // A click on the READER: the window manager raises it and offers it the keys, which
             // the window system hands on to the box that blocks it; the window manager raises
             // that box then, and with it the window it was asked from.
             reader->window()->windowHandle()->raise();
             up->box()->windowHandle()->requestActivate();
             overAfterClick = staysInFront(reader, up->box(), seenAfterClick) && staysInFront(reader, from, seenAfterClick);
-            keys = QApplication::activeWindow();
-            keysAfterClick = keys ? keys->windowTitle() : QStringLiteral("none");
+            keysAfterClick = keysNow();
             return up;
         };
         ask();
@@ -787,7 +801,7 @@ protected:
         QWidget* asked = waitForWindow(window);
         ASSERT_NE(asked, nullptr);
         EXPECT_TRUE(staysInFront(reader, asked, seen)) << "stacked, bottom first: " << seen.toStdString();
-        EXPECT_EQ(activeWindow(), asked->window());
+        EXPECT_EQ(keysComeTo(asked), asked->window());
     }
 };
 

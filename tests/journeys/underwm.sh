@@ -19,19 +19,30 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+# Until the command succeeds, or false after a deadline generous enough for a busy machine, where
+# a server can take seconds to start.
+ready_soon() {
+  local until=$((SECONDS + 30))
+  until "$@"; do
+    [ "$SECONDS" -ge "$until" ] && return 1
+    sleep 0.05
+  done
+}
 # -displayfd picks a free display and says which.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+ready_soon test -s "$work/display"
 if [ ! -s "$work/display" ]; then
   KV_NO_WINDOW_MANAGER="Xvfb did not start: $(tail -1 "$work/xvfb.log")" exec "$program" "$@"
 fi
 export DISPLAY=":$(head -1 "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-# The window manager is up once it names itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
+# The window manager is up once it names itself on the root window; the tests stack windows
+# and hand keys through it, so they do not start before.
+wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+if ! ready_soon wm_named; then
+  echo "openbox did not start: $(tail -1 "$work/openbox.log")" >&2
+  exit 1
+fi
 QT_QPA_PLATFORM=xcb "$program" "$@"

@@ -34,6 +34,8 @@
 #include <QTimerEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -81,7 +83,7 @@ public:
         m_box.resize(200, 80);
         m_box.show();
         m_box.activateWindow();
-        (void)QTest::qWaitForWindowActive(&m_box, 1000);
+        (void)QTest::qWaitForWindowActive(&m_box, JourneyTest::kWindowSystemMs);
     }
     ~BoxStandIn() {
         m_box.hide();
@@ -111,6 +113,30 @@ QWidget* workingWindow() {
 QString titleOf(const QWidget* w) {
     if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub->windowTitle();
     return w->windowTitle();
+}
+
+// Whether a window of its own is on the screen yet. A window manager maps a window a while after
+// it is shown, seconds on a busy machine, and Qt asks the activation a shown window wants only
+// then: a window brought to the front before that loses the keys to it again.
+bool onScreenYet(const QWidget* top) {
+    const QWindow* handle = top->windowHandle();
+    if (!handle || !top->isVisible() || top->isMinimized() || top->testAttribute(Qt::WA_DontShowOnScreen)) return true;
+    if (handle->type() == Qt::Popup || handle->type() == Qt::ToolTip) return true;
+    return handle->isExposed();
+}
+
+// Until the window system has done what the last steps asked of it, as a user sees it: every
+// window of its own being shown is on the screen, and the keys of a window gone have been handed
+// on by the window manager (which, come late, would take them from a window brought to the front
+// meanwhile).
+void untilWindowSystemSettled() {
+    (void)QTest::qWaitFor(
+        [] {
+            const QWindow* keys = QGuiApplication::focusWindow();
+            const QList<QWidget*> tops = QApplication::topLevelWidgets();
+            return (!keys || keys->isVisible()) && std::all_of(tops.begin(), tops.end(), onScreenYet);
+        },
+        JourneyTest::kWindowSystemMs);
 }
 } // namespace
 
@@ -460,7 +486,7 @@ QWidget* JourneyTest::openFromHome(const QString& picture, const QString& title)
     QWidget* w = waitForWindow(title);
     // Under a window manager the window takes the keys a moment after it shows: the user waits
     // for it as they see it come to the front.
-    if (w) (void)QTest::qWaitForWindowActive(w->window(), 2000);
+    if (w) (void)QTest::qWaitForWindowActive(w->window(), kWindowSystemMs);
     return w;
 }
 
@@ -473,8 +499,10 @@ QWidget* JourneyTest::bringToFront(const QString& title) {
     QWidget* w = waitForWindow(title);
     if (!w) return nullptr;
     QWidget* top = w->window();
+    // A window still on its way to the screen, or the keys of one gone, would be handed to it late.
+    untilWindowSystemSettled();
     top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top)) ADD_FAILURE() << title.toStdString() << " did not come to the front";
+    if (!QTest::qWaitForWindowActive(top, kWindowSystemMs)) ADD_FAILURE() << title.toStdString() << " did not come to the front";
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->mdiArea()->setActiveSubWindow(sub);
     processEvents();
     return w;
@@ -483,9 +511,11 @@ QWidget* JourneyTest::bringToFront(const QString& title) {
 QWidget* JourneyTest::waitForWindow(const QString& title, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
     do {
-        if (QWidget* w = shownWindow(title)) return w;
+        // A window of its own has come once it is on the screen.
+        if (QWidget* w = shownWindow(title); w && (onScreenYet(w->window()) || deadline.hasExpired())) return w;
         QTest::qWait(20);
     } while (!deadline.hasExpired());
+    if (QWidget* w = shownWindow(title)) return w;
     QStringList shown;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible()) shown << top->objectName() + u':' + top->windowTitle();

@@ -16,6 +16,12 @@ class QWidget;
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class JourneyTest : public SuiteTest {
+public:
+    // How long a step waits for what the window system does (a window shown, mapped, activated):
+    // generous, since on a busy machine a window manager does it seconds late. A wait ends as
+    // soon as what it waits for has come.
+    static constexpr int kWindowSystemMs = 5000;
+
 protected:
     // A drives root made by the first-run step, the applications wired as main() wires them,
     // the main window and the start screen shown.
@@ -55,8 +61,9 @@ protected:
     void willAnswer(const QString& button);
     // The next input box gets this text typed (nullopt: Cancel).
     void willType(const std::optional<QString>& text);
-    // Waits until a visible top-level or MDI window has this title; the window, or a failed test.
-    QWidget* waitForWindow(const QString& title, int milliseconds = 5000);
+    // Waits until a visible top-level or MDI window has this title, a window of its own on the
+    // screen (a window manager maps it a while after it is shown); the window, or a failed test.
+    QWidget* waitForWindow(const QString& title, int milliseconds = kWindowSystemMs);
     // What a screen reader says of the focused control: its accessible name, else its caption.
     static QString focusedName();
     // Tab until the control of that name has the focus; false when a whole round of the window
