@@ -963,6 +963,20 @@ private:
     QMetaObject::Connection m_watch;
     bool m_seen = false;
 };
+
+// What a click into the window, or its entry in the window list, has the window manager do:
+// raise it and give it the keys, which the suite may then hand on. False when the window system
+// never gave it the keys (asked again meanwhile, as a user clicks again when nothing happens).
+bool activate(const QWidget* w) {
+    const ActivationSeen activated(w);
+    QDeadlineTimer deadline(10000);
+    while (!activated.seen() && !deadline.hasExpired()) {
+        w->window()->windowHandle()->raise();
+        w->window()->windowHandle()->requestActivate();
+        (void)QTest::qWaitFor([&] { return activated.seen(); }, 2000);
+    }
+    return activated.seen();
+}
 } // namespace
 
 // A window kept over the exam menu, a window of the main window's work area (HEADINGS, the exam
@@ -995,11 +1009,7 @@ TEST_F(PresentedInFrontJourney, AWindowOverTheExamMenuTakesTheKeysWhenTheMainWin
         QWidget* kept = waitForWindow(QLatin1String(r.small));
         ASSERT_NE(kept, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == kept->window(); }, 5000)) << "the keys are in " << keysIn();
-        // What a click into the main window, or its entry in the window list, has the window manager do.
-        const ActivationSeen activated(main);
-        main->windowHandle()->raise();
-        main->windowHandle()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return activated.seen(); }, 5000)) << "the main window was never activated";
+        ASSERT_TRUE(activate(main)) << "the main window was never activated";
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QApplication::activeWindow() == kept->window() && QApplication::focusWidget() && QApplication::focusWidget()->window() == kept->window(); },
             5000))
@@ -1029,10 +1039,7 @@ TEST_F(PresentedInFrontJourney, AKeptWindowsOpenMenuGoesWhenItsOpenerIsActivated
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == explorer->window(); }, 5000));
     press(Qt::Key_M, Qt::AltModifier);
     ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr) << "EXPLORER's Menu did not open";
-    const ActivationSeen activated(dic);
-    dic->window()->windowHandle()->raise();
-    dic->window()->windowHandle()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return activated.seen(); }, 5000)) << "E-DICTIONARY was never activated";
+    ASSERT_TRUE(activate(dic)) << "E-DICTIONARY was never activated";
     const auto keysOk = [&] {
         return !QApplication::activePopupWidget() && QGuiApplication::focusWindow() == explorer->window()->windowHandle() &&
                QApplication::activeWindow() == explorer->window();
