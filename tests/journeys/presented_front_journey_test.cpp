@@ -872,8 +872,8 @@ TEST_F(PresentedInFrontJourney, TheQuestionThatStopsTheDayStandsInFrontOfThePeri
     }
 }
 
-// What the teacher opens during a period, by TAVRIN's menus or in the main window, stands in front
-// of the period's READER while it is open, with the keys: the teacher reads it and clicks its
+// What the teacher opens during a period, by TAVRIN's menus or from the main window's HOME, stands
+// in front of the period's READER while it is open, with the keys: the teacher reads it and clicks its
 // buttons there, not on the READER. Once it closes, the READER is in front of TAVRIN again.
 TEST_F(PresentedInFrontJourney, WhatTheTeacherOpensDuringAPeriodStandsInFrontOfItWhileItIsOpen) {
     planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
@@ -898,6 +898,8 @@ TEST_F(PresentedInFrontJourney, WhatTheTeacherOpensDuringAPeriodStandsInFrontOfI
              willType(std::nullopt);
              click(QStringLiteral("STUDENTS"));
          }},
+        {"HOME's DICTIONARY", "HOME", nullptr, "E-DICTIONARY", [this] { click(QStringLiteral("DICTIONARY")); }},
+        {"HOME's E-BOOKS", "HOME", nullptr, "E-BOOKS", [this] { click(QStringLiteral("E-BOOKS")); }},
         {"HOME's edit question", "HOME", "Do You Want To Edit?", nullptr,
          [this] {
              willType(QStringLiteral("Ann"));
