@@ -16,6 +16,7 @@
 #include "platform/seams.h"
 #include "platform/ui/clicklabel.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/qtdialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/textarea.h"
@@ -891,10 +892,16 @@ void f0904mnu::vsc_Change() {
 }
 
 void f0904mnu::mnuback_Click() {
-    if (!offerSave()) return;
-    // HEADINGS over the menu asks first: its Cancel (or a save it refuses) keeps the menu and
-    // brings nothing else up.
+    // HEADINGS over the menu asks first, as any window's close asks the windows over it: its
+    // Cancel (or a save it refuses) keeps the menu and brings nothing else up. The menu's own
+    // question comes then, and its Cancel keeps the menu.
     if (!Forms::closeKeptOver(this)) return;
+    {
+        // Asked over the menu, brought to the front, whatever window the keys went to as the
+        // windows over it closed.
+        const plat::AskingAbout about(this);
+        if (!offerSave()) return;
+    }
     Forms::unload<f0902sta>();
     if (!Forms::unload(this)) return;
     m_ctx.requestReturn(TitleBoxes::kExamMenu);

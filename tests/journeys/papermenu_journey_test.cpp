@@ -17,6 +17,7 @@
 #include "suite/suiterecords.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/qtdialogs.h"
 #include "screenshotkit.h"
 #include "testprinter.h"
 #include "userhand.h"
@@ -46,6 +47,7 @@
 #include <list>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
@@ -539,6 +541,61 @@ private:
 };
 } // namespace
 
+// Back from the exam menu with a cell edited and HEADINGS over it holding a typed heading: the
+// heading is asked about first, as any window's close asks the windows over it, then the menu's
+// edit; a Cancel to either keeps the menu and its edit.
+TEST_F(PaperMenuJourney, BackAsksTheHeadingsOverTheMenuFirstAndThenTheMenu) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    click(QStringLiteral("Column 2 row 1"));
+    press(Qt::Key_End);
+    type(QStringLiteral(",2"));
+    press(Qt::Key_Tab);
+    const auto openHeadings = [&] {
+        click(QStringLiteral("PO 1"));
+        ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+        ASSERT_TRUE(tabTo(QStringLiteral("Question Heading"))) << focusedName().toStdString();
+        type(QStringLiteral("Verbs"));
+    };
+    // Each question with the window it is about, as its box is titled while it is up.
+    QStringList said;
+    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+        said << plat::BoxTitle(dialogs->asked.back().title) + QStringLiteral(": ") + dialogs->asked.back().text;
+        return nullptr;
+    };
+    const auto asked = [&] { return std::exchange(said, {}); };
+    const QString aboutHeading = QStringLiteral("HEADINGS OF THE QUESTIONS: Do You Want To Save?");
+    const QString aboutMenu = QStringLiteral("EXAM PAPER MENU: Do You Want To Save?");
+    const struct {
+        const char* name;
+        QStringList answers;
+        QStringList questions;
+        bool headingsStay;
+    } ways[] = {
+        {"Cancel to the heading", {QStringLiteral("Cancel")}, {aboutHeading}, true},
+        {"No to the heading, Cancel to the menu", {QStringLiteral("No"), QStringLiteral("Cancel")}, {aboutHeading, aboutMenu}, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS"))) {
+            ASSERT_NO_FATAL_FAILURE(openHeadings());
+        }
+        said.clear();
+        for (const QString& a : way.answers) willAnswer(a);
+        ASSERT_NO_FATAL_FAILURE(clickMenu(papers, QStringLiteral("&File|&Back")));
+        EXPECT_EQ(asked(), way.questions);
+        EXPECT_EQ(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")), way.headingsStay);
+        EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+        EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
+    }
+    // With nothing over it, the menu's own question alone; No leaves.
+    willAnswer(QStringLiteral("No"));
+    ASSERT_NO_FATAL_FAILURE(clickMenu(papers, QStringLiteral("&File|&Back")));
+    EXPECT_EQ(asked(), QStringList{aboutMenu});
+    dialogs->whileUp = nullptr;
+    EXPECT_FALSE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+}
+
 // Another copy holds Unit Test 1's paper file while ours saves: ours says why, writes nothing,
 // and the edit stays on the grid, still asked about on the way out.
 TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdit) {
@@ -920,21 +977,7 @@ TEST_F(PaperKeysJourney, TheMenusBackClickedUnderHeadingsAsksAboutTheHeadingFirs
     top->showNormal();
     top->setGeometry(top->x(), top->y() + 300, top->width(), qMax(200, top->height() - 300));
     processEvents();
-    auto* bar = papers->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    const auto clickBack = [&] {
-        QAction* file = nullptr;
-        for (QAction* a : bar->actions()) if (a->text() == QStringLiteral("&File")) file = a;
-        ASSERT_NE(file, nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
-        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(open, nullptr) << "the click opened no menu";
-        QAction* back = nullptr;
-        for (QAction* a : open->actions()) if (a->text() == QStringLiteral("&Back")) back = a;
-        ASSERT_NE(back, nullptr);
-        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(back).center());
-        processEvents();
-    };
+    const auto clickBack = [&] { clickMenu(papers, QStringLiteral("&File|&Back")); };
     dialogs->asked.clear();
     willAnswer(QStringLiteral("Cancel"));
     clickBack();

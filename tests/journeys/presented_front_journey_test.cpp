@@ -437,18 +437,11 @@ TEST_F(PresentedInFrontJourney, TheTitlesFormatGoesWithTheExamMenu) {
     click(QStringLiteral("NAME OF THE EXAM"));
     QPointer<QWidget> format = waitForWindow(QStringLiteral("FORMAT "));
     ASSERT_FALSE(format.isNull());
-    // The window manager may hand the keys on to the FORMAT box standing over it: asked again
-    // until they stay.
+    // The keys are FORMAT's, in front: the menu's Back is clicked on its bar.
     QWidget* examMenu = waitForWindow(QStringLiteral("EXAM PAPER MENU"));
     ASSERT_NE(examMenu, nullptr);
-    QDeadlineTimer keys(kWindowSystemMs);
-    while (QApplication::activeWindow() != examMenu->window() && !keys.hasExpired()) {
-        bringToFront(QStringLiteral("EXAM PAPER MENU"));
-        QTest::qWait(30);
-    }
-    ASSERT_EQ(QApplication::activeWindow(), examMenu->window());
     willAnswer(QStringLiteral("No"));  // the exam's changes are not kept
-    menu(QStringLiteral("&File|&Back"));
+    clickMenu(examMenu, QStringLiteral("&File|&Back"));
     ASSERT_NE(waitForWindow(QStringLiteral("HOME")), nullptr);
     processEvents();
     EXPECT_TRUE(format.isNull() || !format->isVisible());
@@ -889,4 +882,184 @@ TEST_F(PresentedInFrontJourney, TheQuestionThatStopsTheDayStandsInFrontOfThePeri
         EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN")));
         EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "after No, stacked, bottom first: " << seen.toStdString();
     }
+}
+
+// What the teacher opens during a period, by TAVRIN's menus or from the main window's HOME, stands
+// in front of the period's READER while it is open, with the keys: the teacher reads it and clicks its
+// buttons there, not on the READER. Once it closes, the READER is in front of TAVRIN again.
+TEST_F(PresentedInFrontJourney, WhatTheTeacherOpensDuringAPeriodStandsInFrontOfItWhileItIsOpen) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    QWidget *tavrin = nullptr, *reader = nullptr;
+    ASSERT_TRUE(periodsReaderOverTavrin(tavrin, reader));
+    const auto keysIn = [this] { return activeWindow() ? activeWindow()->windowTitle().toStdString() : std::string("none"); };
+    const struct {
+        const char* name;
+        const char* from;
+        const char* box;     // the box it asks, or none
+        const char* window;  // the window it opens, or none
+        std::function<void()> open;
+    } opened[] = {
+        {"TAVRIN's File > Open Tavrin File", "TAVRIN", nullptr, "TAVRIN TIME TABLE", [this] { menu(QStringLiteral("&File|&Open Tavrin File")); }},
+        {"the notice board's file box", "TAVRIN", "Enter Notice Board File:", nullptr,
+         [this] {
+             willType(std::nullopt);
+             menu(QStringLiteral("&NoticeBoard|&Message"));
+         }},
+        {"HOME's name box", "HOME", "Enter Your name", nullptr,
+         [this] {
+             willType(std::nullopt);
+             click(QStringLiteral("STUDENTS"));
+         }},
+        {"HOME's DICTIONARY", "HOME", nullptr, "E-DICTIONARY", [this] { click(QStringLiteral("DICTIONARY")); }},
+        {"HOME's E-BOOKS", "HOME", nullptr, "E-BOOKS", [this] { click(QStringLiteral("E-BOOKS")); }},
+        {"HOME's edit question", "HOME", "Do You Want To Edit?", nullptr,
+         [this] {
+             willType(QStringLiteral("Ann"));
+             willAnswer(QStringLiteral("No"));
+             click(QStringLiteral("STUDENTS"));
+         }},
+        {"the time table's save question, asked from a window opened in the period", "TAVRIN TIME TABLE", "Do You Want To Save",
+         nullptr,
+         [this] {
+             choose(QStringLiteral("Table class"), sample.cls);
+             retime(1, QStringLiteral("09:30AM"));
+             willAnswer(QStringLiteral("No"));
+             menu(QStringLiteral("&File|&Back"));
+         }},
+    };
+    for (const auto& o : opened) {
+        SCOPED_TRACE(o.name);
+        if (QLatin1String(o.from) == u"TAVRIN TIME TABLE") {
+            bringToFront(QStringLiteral("TAVRIN"));
+            menu(QStringLiteral("&File|&Open Tavrin File"));
+        }
+        ASSERT_NE(bringToFront(QLatin1String(o.from)), nullptr);
+        bool boxInFront = false;
+        std::string boxKeys = "never asked";
+        QString seen;
+        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+            if (!o.box || !dialogs->asked.back().text.startsWith(QLatin1String(o.box))) return nullptr;
+            auto up = std::make_shared<BoxOverItsWindow>(QApplication::activeWindow());
+            boxInFront = staysInFront(up->box(), reader, seen);
+            boxKeys = keysIn();
+            return up;
+        };
+        o.open();
+        dialogs->whileUp = nullptr;
+        if (o.box) {
+            EXPECT_TRUE(boxInFront) << "stacked, bottom first: " << seen.toStdString();
+            EXPECT_EQ(boxKeys, "box");
+        }
+        if (o.window) {
+            QWidget* w = waitForWindow(QLatin1String(o.window));
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(staysInFront(w, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == w->window(); }, kWindowSystemMs)) << "the keys are in " << keysIn();
+            closeWindow(QLatin1String(o.window));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !windowShowing(QLatin1String(o.window)); }, kWindowSystemMs));
+        }
+        EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "once it closed, stacked, bottom first: " << seen.toStdString();
+    }
+}
+
+namespace {
+// Whether the window system hands the keys to a window at some point from now on.
+class ActivationSeen {
+public:
+    explicit ActivationSeen(const QWidget* w) : m_window(w->window()->windowHandle()) {
+        m_watch = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [this](QWindow* now) { m_seen = m_seen || now == m_window; });
+    }
+    ~ActivationSeen() { QObject::disconnect(m_watch); }
+    bool seen() const { return m_seen; }
+
+private:
+    QPointer<QWindow> m_window;
+    QMetaObject::Connection m_watch;
+    bool m_seen = false;
+};
+
+// What a click into the window, or its entry in the window list, has the window manager do:
+// raise it and give it the keys, which the suite may then hand on. False when the window system
+// never gave it the keys (asked again meanwhile, as a user clicks again when nothing happens).
+bool activate(const QWidget* w) {
+    const ActivationSeen activated(w);
+    QDeadlineTimer deadline(10000);
+    while (!activated.seen() && !deadline.hasExpired()) {
+        w->window()->windowHandle()->raise();
+        w->window()->windowHandle()->requestActivate();
+        (void)QTest::qWaitFor([&] { return activated.seen(); }, 2000);
+    }
+    return activated.seen();
+}
+} // namespace
+
+// A window kept over the exam menu, a window of the main window's work area (HEADINGS, the exam
+// title's FORMAT), takes the keys when the main window is activated, as a click into it or the
+// window list does it: the keys never stay in the exam menu out of sight under it, where Enter
+// would ask for a second title. Its Back (Esc) gives them back to the exam menu.
+TEST_F(PresentedInFrontJourney, AWindowOverTheExamMenuTakesTheKeysWhenTheMainWindowIsActivated) {
+    QWidget* papers = openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU"));
+    ASSERT_NE(papers, nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    boxesTakeTheFocus();
+    const std::vector<Route> routes = {
+        {"a column's PO box", "EXAM PAPER MENU", "HEADINGS OF THE QUESTIONS", [this] { click(QStringLiteral("PO 1")); }},
+        {"the exam's title", "EXAM PAPER MENU", "FORMAT ",
+         [this] {
+             willType(QStringLiteral("Unit Test"));
+             willAnswer(QStringLiteral("Yes"));
+             click(QStringLiteral("NAME OF THE EXAM"));
+         }},
+    };
+    const auto keysIn = [] {
+        const QWidget* keys = QApplication::focusWidget();
+        return keys ? keys->window()->windowTitle().toStdString() + " (" + keys->objectName().toStdString() + ")" : std::string("none");
+    };
+    QWidget* main = papers->window();
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        bringToFront(QLatin1String(r.opener));
+        r.open();
+        QWidget* kept = waitForWindow(QLatin1String(r.small));
+        ASSERT_NE(kept, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == kept->window(); }, kWindowSystemMs)) << "the keys are in " << keysIn();
+        ASSERT_TRUE(activate(main)) << "the main window was never activated";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == kept->window() && QApplication::focusWidget() && QApplication::focusWidget()->window() == kept->window(); },
+            kWindowSystemMs))
+            << "the keys are in " << keysIn();
+        QString seen;
+        EXPECT_TRUE(staysInFront(kept, main, seen)) << "stacked, bottom first: " << seen.toStdString();
+        // Its Back: the keys are the exam menu's again.
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !windowShowing(QLatin1String(r.small)); }, kWindowSystemMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == main && QApplication::focusWidget() && papers->isAncestorOf(QApplication::focusWidget()); },
+            kWindowSystemMs))
+            << "the keys are in " << keysIn();
+    }
+}
+
+// EXPLORER, kept over E-DICTIONARY, with its own menu open when E-DICTIONARY is activated (the
+// window list, Alt+Tab): the menu goes and EXPLORER, in front, has the keys, not E-DICTIONARY
+// out of sight under it.
+TEST_F(PresentedInFrontJourney, AKeptWindowsOpenMenuGoesWhenItsOpenerIsActivated) {
+    QWidget* dic = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    menu(QStringLiteral("&Explorer"));
+    QWidget* explorer = waitForWindow(QStringLiteral("EXPLORER"));
+    ASSERT_NE(explorer, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == explorer->window(); }, kWindowSystemMs));
+    press(Qt::Key_M, Qt::AltModifier);
+    ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr) << "EXPLORER's Menu did not open";
+    ASSERT_TRUE(activate(dic)) << "E-DICTIONARY was never activated";
+    const auto keysOk = [&] {
+        return !QApplication::activePopupWidget() && QGuiApplication::focusWindow() == explorer->window()->windowHandle() &&
+               QApplication::activeWindow() == explorer->window();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(keysOk, kWindowSystemMs)) << "menu open: " << (QApplication::activePopupWidget() != nullptr) << ", keys in "
+                                                << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "none");
+    QString seen;
+    EXPECT_TRUE(staysInFront(explorer, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
 }

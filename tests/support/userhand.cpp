@@ -495,6 +495,29 @@ QWidget* JourneyTest::passSplash(const QString& next) {
     return waitForWindow(next);
 }
 
+void JourneyTest::clickMenu(QWidget* window, const QString& path) {
+    const QStringList steps = path.split(u'|');
+    QMenuBar* bar = nullptr;
+    for (QMenuBar* b : window->findChildren<QMenuBar*>())
+        if (frameOf(b) == frameOf(window)) bar = b;
+    ASSERT_NE(bar, nullptr) << "no menu bar in " << window->windowTitle().toStdString();
+    QAction* first = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && a->text() == steps.value(0)) first = a;
+    ASSERT_NE(first, nullptr) << "no menu " << steps.value(0).toStdString() << " in the bar of " << window->windowTitle().toStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
+    for (qsizetype i = 1; i < steps.size(); ++i) {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr) << "the click opened no menu before " << steps[i].toStdString();
+        QAction* entry = nullptr;
+        for (QAction* a : open->actions())
+            if (a->isVisible() && a->text() == steps[i]) entry = a;
+        ASSERT_NE(entry, nullptr) << "no entry " << steps[i].toStdString() << " in the menu for " << path.toStdString();
+        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(entry).center());
+    }
+    processEvents();
+}
+
 QWidget* JourneyTest::bringToFront(const QString& title) {
     QWidget* w = waitForWindow(title);
     if (!w) return nullptr;

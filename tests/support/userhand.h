@@ -52,6 +52,9 @@ protected:
     // highlighted, and Enter takes it. A path that window's bar has no such entry for, or a
     // letter that reaches another window's bar, fails the test.
     void menu(const QString& path);
+    // The same path opened by clicks on the bar of this window and on the entries, as a mouse
+    // user does, wherever the keys are.
+    void clickMenu(QWidget* window, const QString& path);
     // A click on the close button of the title bar of the top-level window showing this titled
     // window: the window system asks it to close, as it does for any frame's close button.
     void closeFromTitleBar(const QString& title);

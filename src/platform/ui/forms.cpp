@@ -183,6 +183,15 @@ void closeLeftBehind(QWidget* w) {
         openerWatch()(QStringLiteral("%1 was closed with its work unasked: its opener went without its close").arg(what));
 }
 
+// The window a pop-up (a menu, a submenu, a list's drop-down) drops from.
+QWidget* popupWindow(QWidget* popup) {
+    QWidget* from = popup->parentWidget();
+    while (from && from->window()->windowType() == Qt::Popup) from = from->window()->parentWidget();
+    return from ? from->window() : nullptr;
+}
+
+QWidget* frontFor(const QWidget* owner);
+
 // Beside a window shown over another: which window that is, and which was shown over it last.
 // The opener's close closes it first, asked by its own close; Cancel there keeps the opener too.
 // It goes unasked when its opener goes without a close or is hidden by the suite, not when the
@@ -198,6 +207,7 @@ public:
         connect(owner, &QObject::destroyed, this, go);
         connect(opener, &QObject::destroyed, this, go);
         for (QObject* o : watched()) o->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &OwnerWatch::focusMoved);
     }
     ~OwnerWatch() override {
         for (QObject* o : watched())
@@ -215,7 +225,9 @@ protected:
             e->ignore();
             return true;
         }
-        if (o == owner && e->type() == QEvent::WindowActivate && !holdsTheWorkArea(owner) && Forms::frontOver(owner) == kept)
+        // Over a window in the work area, the main window's activation is the keys' too: the
+        // window in front of the work area's then is known once the activation is through.
+        if (o == owner && e->type() == QEvent::WindowActivate && (holdsTheWorkArea(owner) || Forms::frontOver(owner) == kept))
             QMetaObject::invokeMethod(this, [this] { keysToFront(); }, Qt::QueuedConnection);
         if (o == opener && e->type() == QEvent::Hide && !e->spontaneous())
             QMetaObject::invokeMethod(
@@ -230,13 +242,39 @@ protected:
 
 private:
     QList<QPointer<QObject>> watched() const { return {opener.data(), form.data(), owner.data()}; }
+    // Its own menu left open as its opener came to the front: the menu goes, so that the keys
+    // can come back to it. A menu of the opener's is the user's way there: left alone (false).
+    bool closeOwnMenu() {
+        auto* kept = static_cast<QWidget*>(parent());
+        while (QWidget* open = QApplication::activePopupWidget()) {
+            if (popupWindow(open) != kept) return false;
+            open->close();
+        }
+        return true;
+    }
+    // While a menu is open, the suite hears of no activation: the window system's keys gone to
+    // the opener, out of sight under this window, are handed to this window once its menu goes.
+    void focusMoved(QWindow* now) {
+        auto* kept = static_cast<QWidget*>(parent());
+        QWidget* open = QApplication::activePopupWidget();
+        if (!owner || !now || now != owner->windowHandle() || !open || popupWindow(open) != kept || frontFor(owner) != kept)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, kept] {
+                if (!owner || frontFor(owner) != kept || isNotice(kept) || !closeOwnMenu()) return;
+                kept->raise();
+                kept->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
     // The opener, out of sight under the window kept over it, never keeps the keys; a box asked
     // meanwhile keeps them, and a notice is brought over any window by the user.
     void keysToFront() {
         auto* kept = static_cast<QWidget*>(parent());
-        if (!owner || !owner->isActiveWindow() || Forms::frontOver(owner) != kept || isNotice(kept) ||
-            QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        if (!owner || !owner->isActiveWindow() || frontFor(owner) != kept || isNotice(kept) || QApplication::activeModalWidget())
             return;
+        if (QApplication::activePopupWidget() && !closeOwnMenu()) return;
         if (kept->isMinimized()) kept->setWindowState(kept->windowState() & ~Qt::WindowMinimized);
         kept->raise();
         kept->activateWindow();
@@ -250,6 +288,25 @@ quint64 nextShown() {
 
 OwnerWatch* watchOf(const QWidget* w) {
     return w->findChild<OwnerWatch*>(QLatin1String(kOwnerWatch), Qt::FindDirectChildrenOnly);
+}
+
+// The window in front over `owner`, which the keys go to when `owner` is activated. Over the
+// main window, that is the one in front over the work area's window in front: a window over
+// another in the work area stands over the main window, and the window under it is out of sight.
+QWidget* frontFor(const QWidget* owner) {
+    if (!holdsTheWorkArea(owner)) return Forms::frontOver(owner);
+    const QMdiSubWindow* sub = area()->currentSubWindow();
+    if (!sub || !sub->widget() || !sub->isVisible()) return nullptr;
+    QWidget* front = nullptr;
+    quint64 last = 0;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        const OwnerWatch* watch = watchOf(other);
+        if (!watch || watch->owner != owner || watch->form != sub->widget() || !other->isVisible() || other == classWindow() ||
+            other->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            continue;
+        if (watch->shown > last) front = other, last = watch->shown;
+    }
+    return front;
 }
 
 // Stood over the opener's window (its transient), a window manager keeps it above that window, in

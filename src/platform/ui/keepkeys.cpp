@@ -135,6 +135,12 @@ int& askedInFront() {
     return depth;
 }
 
+// How deep in presentOver: what shows then is put up by the suite itself, not opened by the teacher.
+int& presenting() {
+    static int depth = 0;
+    return depth;
+}
+
 PuttingUpANotice*& noticeBeingPutUp() {
     static PuttingUpANotice* p = nullptr;
     return p;
@@ -274,7 +280,8 @@ public:
     // In front again, unless something is to stand before it.
     void raiseSoon() {
         QTimer::singleShot(0, this, [this] {
-            if (QWidget* w = shown(); w && !w->isMinimized() && !aNoticeIsUp() && askedInFront() == 0 && !openersMenuOpen()) {
+            if (QWidget* w = shown(); w && !w->isMinimized() && !aNoticeIsUp() && askedInFront() == 0 && !openersMenuOpen() &&
+                                      !teachersWindowUp()) {
                 w->raise();
                 m_seen = true;
             }
@@ -322,6 +329,21 @@ protected:
         // A menu of another window of the teacher's opens only from a bar in sight
         // (KeyboardConventions): it drops where it is, and the class's window stays in front.
         if (!isOwnWindow(o)) return false;
+        if (e->type() == QEvent::WindowStateChange && opened(o)) {
+            // Minimised, it stands in front of nothing: the class's window comes back.
+            raiseSoon();
+            return false;
+        }
+        if (e->type() == QEvent::Show && !e->spontaneous() && opensInFront(static_cast<QWidget*>(o))) {
+            // Opened by the teacher while the period shows: in front of the class's window while
+            // it is open, where the teacher reads it and clicks its buttons.
+            auto* opened = static_cast<QWidget*>(o);
+            m_teachers << opened;
+            QTimer::singleShot(0, opened, [opened] {
+                if (opened->isVisible()) opened->raise();
+            });
+            return false;
+        }
         if (e->type() == QEvent::Show && askedInFront() > 0) {
             // The question the class's window stands behind, in front of it.
             auto* box = static_cast<QWidget*>(o);
@@ -338,6 +360,24 @@ protected:
 
 private:
     bool openersMenuOpen() const { return m_opener && menuBarWindow(QApplication::activePopupWidget()) == m_opener; }
+    // A window or box of the teacher's shown now: not one the suite puts up by itself (a period's,
+    // one kept over the class's window, which it carries, a notice), nor a question the day asks
+    // in front of it anyway.
+    bool opensInFront(const QWidget* w) const {
+        if (!m_shown || w == m_shown || forTheClassDepth() > 0 || presenting() > 0 || NoticeMark::of(w) || askedInFront() > 0)
+            return false;
+        const QWindow* h = w->windowHandle();
+        return !(h && h->transientParent() && h->transientParent() == m_shown->windowHandle());
+    }
+    bool opened(const QObject* o) const {
+        return std::any_of(m_teachers.begin(), m_teachers.end(), [o](const QPointer<QWidget>& w) { return w == o; });
+    }
+    // One of them still open: the class's window waits behind it.
+    bool teachersWindowUp() {
+        m_teachers.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+        return std::any_of(m_teachers.begin(), m_teachers.end(),
+                           [](const QPointer<QWidget>& w) { return w->isVisible() && !w->isMinimized(); });
+    }
     void focusMoved(QWindow* now) {
         if (!now || !m_shown) return;
         if (now != m_shown->windowHandle()) {
@@ -354,6 +394,7 @@ private:
     QPointer<QWidget> m_shown;
     QPointer<QWindow> m_keys;  // the window the teacher works in
     QPointer<QWidget> m_opener;  // the window it was put up over (TAVRIN), which it goes with
+    QList<QPointer<QWidget>> m_teachers;  // windows and boxes the teacher opened while it stood
     bool m_raiseAtActivation = false;
     bool m_standing = false;
     std::function<void(const QString&)> m_failedLater;
@@ -365,6 +406,10 @@ private:
 } // namespace
 
 void presentOver(Opener opener, QWidget* w, QWidget* typing) {
+    const struct Presenting {
+        Presenting() { ++presenting(); }
+        ~Presenting() { --presenting(); }
+    } presentingNow;
     // What was a notice and is put up again as anything else is a notice no more.
     NoticeMark::forget(w->window());
     if (forTheClassDepth() > 0) {

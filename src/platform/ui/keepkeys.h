@@ -22,9 +22,10 @@ QWidget* typingWindow();
 void presentOver(Opener opener, QWidget* w, QWidget* typing);
 // While one lives (a period being presented), a window presentOver puts up is the class's: it
 // stands in front of every window of the suite, boxes included, and comes to the front again when
-// a box shows, a window over it closes, or a window of the teacher's comes over it while a box
-// waits (a click on it hands the activation to the box); it never takes the keys, which stay in
-// the window the teacher works in. This lasts until the window is hidden (its period is over).
+// a window over it closes, or a window of the teacher's comes over it while a box waits (a click
+// on it hands the activation to the box); it never takes the keys, which stay in the window the
+// teacher works in. A box or window the teacher opens while it shows stands in front of it while
+// that is open. This lasts until the window is hidden (its period is over).
 class ForTheClass {
 public:
     // failedLater: told why, when the window put up finds later that it cannot show its file
