@@ -1,4 +1,5 @@
 #include "platform/ui/controls.h"
+#include "platform/ui/keepkeys.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/mdiaccessible.h"
 #include "platform/ui/qtdialogs.h"
@@ -167,6 +168,41 @@ TEST(Controls, TheFocusComesBackAfterABox) {
         }
         if (c.answer != Answer::DeletesIt) delete box;
     }
+}
+
+// A box asked from a window that a period then takes as the class's (which takes no keys) gives
+// the keys back beside it, to the window the period was put up over, never to nothing.
+TEST(Controls, TheKeysComeBackBesideTheClassWhenAPeriodTookTheWindowAskedFrom) {
+    QWidget teacher;
+    teacher.setWindowTitle(QStringLiteral("TAVRIN"));
+    (new QLineEdit(&teacher))->setFocus();
+    QWidget reader;
+    reader.setWindowTitle(QStringLiteral("READER"));
+    auto* readerBox = new QLineEdit(&reader);
+    teacher.show();
+    reader.show();
+    reader.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&reader));
+    readerBox->setFocus();
+    {
+        std::unique_ptr<ForTheClass> period;
+        {
+            const FocusComesBack back;  // asked from the READER
+            QWidget up(nullptr, Qt::Dialog);
+            up.show();
+            up.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&up));
+            // The period comes while the box is up and takes the READER on show.
+            period = std::make_unique<ForTheClass>();
+            presentOver(teacher, &reader, nullptr);
+            ASSERT_EQ(classWindow(), &reader);
+            up.hide();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return teacher.isActiveWindow(); }))
+            << "the keys are in " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "nothing");
+        EXPECT_FALSE(readerBox->hasFocus());
+    }
+    reader.hide();
 }
 
 // A box is announced under the title of the window the user is in: the front window of the work

@@ -259,6 +259,13 @@ public:
         return c;
     }
     QWidget* shown() const { return m_shown && m_shown->isVisible() ? m_shown.data() : nullptr; }
+    // The window the teacher works in beside it, else the one it was put up over.
+    QWidget* keysBeside() const {
+        if (m_keys && m_keys->isVisible())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == m_keys && w->isVisible()) return w;
+        return m_opener && m_opener->isVisible() ? m_opener->window() : nullptr;
+    }
     QWidget* window() const { return m_shown; }
     // Shown over `opener`: a window on show over another opener is hidden to be stood over this
     // one, and that hide is no end of its period.
@@ -466,6 +473,11 @@ void classWindowFailed(const QWidget* w, const QString& why) {
 QWidget* classWindow() {
     ClassFront* c = ClassFront::current();
     return c ? c->shown() : nullptr;
+}
+
+QWidget* keysBesideTheClass() {
+    ClassFront* c = ClassFront::current();
+    return c && c->shown() ? c->keysBeside() : nullptr;
 }
 
 AskedInFrontOfTheClass::AskedInFrontOfTheClass() { ++askedInFront(); }

@@ -39,6 +39,9 @@ public:
 };
 // The window put up for the class and still showing, else none.
 QWidget* classWindow();
+// While the class's window shows, the window that has the keys beside it (the one the teacher
+// works in, else the one it was put up over); else none.
+QWidget* keysBesideTheClass();
 // While one lives (a question whose Yes ends what the class is shown: TAVRIN's day), the class's
 // window does not come to the front: the box asked meanwhile stands in front of it, where the
 // teacher reads it, and the class's window comes to the front again once it is answered.

@@ -140,6 +140,13 @@ FocusComesBack::~FocusComesBack() {
 void FocusComesBack::giveBack() {
     // The answer may have closed its window: then another has come to the front.
     if (!m_window || !m_window->isVisible()) return;
+    // A period may have taken the window asked from as the class's, which takes no keys: they go
+    // where the teacher works beside it, or nothing would have them.
+    if (m_window == classWindow()) {
+        m_window = keysBesideTheClass();
+        m_focus = nullptr;
+        if (!m_window) return;
+    }
     if (!m_window->isActiveWindow()) m_window->activateWindow();
     // The answer may have removed, hidden or disabled the control: then its window chooses anew.
     if (QWidget* w = m_focus.data(); w && w->window() == m_window && w->isVisible() && w->isEnabled())
