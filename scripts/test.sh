@@ -14,6 +14,8 @@ python3 scripts/check-two-copies-table.py
 python3 scripts/check-damage-table.py
 # Every drop-down list whose choice acts goes through the one rule (plat::onChosen).
 python3 scripts/check-combo-choices.py
+# Every file a library opens by its name passes the one gate (plat::LibraryFile) first.
+python3 scripts/check-library-loads.py
 # The benchmarks and screenshot programs are built here too, so that a link error in them is seen:
 # the libraries they link are built already, which leaves only their own sources and links (the
 # fuzz tree and a Release tree build the libraries again). The benchmarks are run by hand.

@@ -41,11 +41,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QLabel>
 #include <list>
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
@@ -301,6 +303,34 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
     EXPECT_TRUE(QFileInfo(host(folder + QStringLiteral("Kept.pdf"))).isDir());
     const QStringList left = QDir(host(folder)).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList({QStringLiteral("Unit Test 1 (2).pdf"), QStringLiteral("Unit Test 1.pdf")})) << left.join(u'|').toStdString();
+
+    // A link out of the drive, or a pipe, where the PDF should be: said as a folder there is,
+    // naming the file, before anything is printed; the file outside stays as it was.
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString theirs = outside.filePath(QStringLiteral("theirs.pdf"));
+    {
+        QFile f(theirs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("theirs");
+    }
+    ASSERT_TRUE(QFile::link(theirs, host(folder + QStringLiteral("Theirs.pdf"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(host(folder + QStringLiteral("Piped.pdf"))).constData(), 0644), 0);
+    const struct {
+        const char* name;
+        const char* said;
+    } refused[] = {{"Theirs", "the path leads outside its drive: "}, {"Piped", "a pipe stands at "}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        print({QLatin1String(r.name)}, {});
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The PDF file was not written: ") + QLatin1String(r.said) + folder +
+                                                   QLatin1String(r.name) + QStringLiteral(".pdf")});
+    }
+    QFile kept(theirs);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("theirs"));
+    QFile::remove(host(folder + QStringLiteral("Theirs.pdf")));
+    QFile::remove(host(folder + QStringLiteral("Piped.pdf")));
 
     // The answer paper is proposed under a name of its own beside it; Cancel prints nothing.
     bringToFront(QStringLiteral("ANSWER PAPER"));
