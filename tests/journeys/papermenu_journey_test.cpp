@@ -329,7 +329,8 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
     QFile kept(theirs);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("theirs"));
-    QFile::remove(host(folder + QStringLiteral("Theirs.pdf")));
+    // (The link's own path: the drive path of a link out of the drive is refused.)
+    QFile::remove(QDir(host(folder)).filePath(QStringLiteral("Theirs.pdf")));
     QFile::remove(host(folder + QStringLiteral("Piped.pdf")));
 
     // The answer paper is proposed under a name of its own beside it; Cancel prints nothing.

@@ -63,12 +63,13 @@ TEST_F(PipesJourney, APipeFolderOrLinkWhereADictionaryRowsFileShouldBeIsSaidAndN
         const char* kind;
         const char* open;
         const char* viewer;
+        const char* list;  // DOCUMENTS only lists the file: it opens when picked in its list
     } rows[] = {
-        {"Audio file", "clip.wav", "1Audios", "Open audio, row 21", "VIDEO CLIPS"},
-        {"Document file", "notes.pdf", "2Docs", "Open document, row 22", "PDF Documents"},
-        {"Document file", "notes.rtf", "2Docs", "Open document, row 22", "DOCUMENTS"},
-        {"Picture file", "apple.jpg", "3Pictures", "Open picture, row 23", "PICTURES"},
-        {"Video file", "clip.mp4", "5Videos", "Open video, row 24", "VIDEO CLIPS"},
+        {"Audio file", "clip.wav", "1Audios", "Open audio, row 21", "VIDEO CLIPS", nullptr},
+        {"Document file", "notes.pdf", "2Docs", "Open document, row 22", "PDF Documents", nullptr},
+        {"Document file", "notes.rtf", "2Docs", "Open document, row 22", "DOCUMENTS", "Documents"},
+        {"Picture file", "apple.jpg", "3Pictures", "Open picture, row 23", "PICTURES", nullptr},
+        {"Video file", "clip.mp4", "5Videos", "Open video, row 24", "VIDEO CLIPS", nullptr},
     };
     for (const auto& row : rows) {
         const QString path = folder.arg(QLatin1String(row.kind)) + QLatin1String(row.name);
@@ -86,6 +87,7 @@ TEST_F(PipesJourney, APipeFolderOrLinkWhereADictionaryRowsFileShouldBeIsSaidAndN
             {
                 const PipeWatch watch(at);
                 click(QLatin1String(row.open));
+                if (row.list && bringToFront(QLatin1String(row.viewer))) choose(QLatin1String(row.list), path);
                 EXPECT_FALSE(watch.released()) << "the suite waited on the pipe";
             }
             toldOf(QLatin1String(odd.said), path);
