@@ -205,7 +205,7 @@ TEST_F(PaperFormsTest, CopiesOutOfRangeAreRefusedNotCut) {
     const struct {
         const char* typed;
         bool prints;
-    } cases[] = {{"1e20", false}, {"40000", false}, {"32768", false}, {"-5", false}, {"0", false}, {"1,000", false}, {"2", true}};
+    } cases[] = {{"-5", false}, {"0", false}, {"1,000", false}, {"1e20", false}, {"40000", false}, {"32768", false}, {"2", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dialogs->asked.clear();
@@ -222,7 +222,8 @@ TEST_F(PaperFormsTest, CopiesOutOfRangeAreRefusedNotCut) {
             EXPECT_FALSE(Forms::isLoaded<frmprint>());
             continue;
         }
-        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Valid Number")});
+        // Refused before anything prints: a count cut to 32767 would print for minutes.
+        ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Valid Number")});
         ASSERT_TRUE(Forms::isLoaded<frmprint>());
         EXPECT_EQ(f->cmb[1]->currentText(), QLatin1String(c.typed));
         EXPECT_TRUE(pdfs->files.isEmpty());
