@@ -7,6 +7,7 @@
 #include "dictionary/pronpictures.h"
 #include "platform/drivepaths.h"
 #include "platform/libraryfile.h"
+#include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
