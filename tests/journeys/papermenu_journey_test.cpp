@@ -19,6 +19,7 @@
 #include "platform/ui/printer.h"
 #include "screenshotkit.h"
 #include "testprinter.h"
+#include "waitsoon.h"
 #include "userhand.h"
 #include "othercopy.h"
 
@@ -306,14 +307,9 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
 
     // A link out of the drive, or a pipe, where the PDF should be: said as a folder there is,
     // naming the file, before anything is printed; the file outside stays as it was.
-    QTemporaryDir outside;
-    ASSERT_TRUE(outside.isValid());
-    const QString theirs = outside.filePath(QStringLiteral("theirs.pdf"));
-    {
-        QFile f(theirs);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("theirs");
-    }
+    const QTemporaryDir outside;
+    const QString theirs = writtenOutside(outside, QStringLiteral("theirs.pdf"), "theirs");
+    ASSERT_FALSE(theirs.isEmpty());
     ASSERT_TRUE(QFile::link(theirs, host(folder + QStringLiteral("Theirs.pdf"))));
     ASSERT_EQ(::mkfifo(QFile::encodeName(host(folder + QStringLiteral("Piped.pdf"))).constData(), 0644), 0);
     const struct {

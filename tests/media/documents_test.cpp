@@ -579,14 +579,9 @@ TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
 TEST_F(TablesTest, APipeFolderOrLinkWhereATableOrDocumentShouldBeIsSaid) {
     writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\n");
     makeDirs(QStringLiteral("C:\\tables"));
-    QTemporaryDir outside;
-    ASSERT_TRUE(outside.isValid());
-    const QString theirs = outside.filePath(QStringLiteral("theirs.csv"));
-    {
-        QFile f(theirs);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Theirs,1\r\n");
-    }
+    const QTemporaryDir outside;
+    const QString theirs = writtenOutside(outside, QStringLiteral("theirs.csv"), "Theirs,1\r\n");
+    ASSERT_FALSE(theirs.isEmpty());
     fexeltbl* t = Forms::showOver<fexeltbl>(openerWindow());
     makeDirs(QStringLiteral("C:\\e-folder\\Formats"));
     fwordpad* d = Forms::showOver<fwordpad>(openerWindow());

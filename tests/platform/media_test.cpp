@@ -130,14 +130,9 @@ TEST_F(SuiteTest, TheRealPlayersClipItCannotPlayIsToldInTheUsersWords) {
 TEST_F(SuiteTest, TheRealPlayerIsHandedNoPipeFolderOrLinkOutOfTheDrive) {
     plat::chooseMediaBackend();
     makeDirs(QStringLiteral("C:\\quenbar\\5Videos"));
-    QTemporaryDir outside;
-    ASSERT_TRUE(outside.isValid());
-    const QString theirs = outside.filePath(QStringLiteral("theirs.avi"));
-    {
-        QFile f(theirs);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RIFF");
-    }
+    const QTemporaryDir outside;
+    const QString theirs = writtenOutside(outside, QStringLiteral("theirs.avi"), "RIFF");
+    ASSERT_FALSE(theirs.isEmpty());
     const QString path = QStringLiteral("C:\\quenbar\\5Videos\\clip.mp4");
     const QString at = host(path);
     std::vector<NotAFile> cases = notAFile(theirs);

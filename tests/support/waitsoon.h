@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -90,4 +91,12 @@ inline std::vector<NotAFile> notAFile(const QString& outside) {
 inline void takeAway(const QString& at) {
     if (QFileInfo(at).isDir() && !QFileInfo(at).isSymLink()) QDir(at).removeRecursively();
     else QFile::remove(at);
+}
+
+// Someone else's file outside the drives root, for a link out of the drive to lead to: written
+// into `dir` under `name`; its path, or empty when it could not be written.
+inline QString writtenOutside(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return f.fileName();
 }
