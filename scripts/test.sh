@@ -16,6 +16,8 @@ python3 scripts/check-damage-table.py
 python3 scripts/check-combo-choices.py
 # Every box of several lines is the platform layer's, which takes a paste only of text.
 python3 scripts/check-text-boxes.py
+# Every file a library opens by its name passes the one gate (plat::LibraryFile) first.
+python3 scripts/check-library-loads.py
 # The benchmarks and screenshot programs are built here too, so that a link error in them is seen:
 # the libraries they link are built already, which leaves only their own sources and links (the
 # fuzz tree and a Release tree build the libraries again). The benchmarks are run by hand.

@@ -6,6 +6,7 @@
 #include "books/questiontexts.h"
 #include "lists/classtree.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/seams.h"
 #include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
@@ -229,7 +230,8 @@ void f1205bks::mnutbl_Click() {
         }
         const std::optional<QString> path = mediaPath();
         if (!path) return 0;
-        if (FileMissing(*path)) say(QStringLiteral("Table Not Found(") + *path + u')');
+        // Only nothing there is not found: what stands there instead is said by the viewer.
+        if (LibraryFile(*path).missing()) say(QStringLiteral("Table Not Found(") + *path + u')');
         openViewer(Viewer::Tables, *path);
         return 0;
     });

@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
@@ -153,6 +154,7 @@ private:
     std::array<int, 25> m_slot{};
     std::array<double, 25> m_checkRaise{};
     std::array<QString, 31> m_shownCodes;
+    QSet<QString> m_saidPictures;  // what stood where a pronunciation picture should be, said already
     bool m_showing = false;
     int m_formatRow = 1;
     QMetaObject::Connection m_focusFollow;

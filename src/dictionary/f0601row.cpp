@@ -9,6 +9,7 @@
 #include "dictionary/mdicstore.h"
 #include "dictionary/pronpictures.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -91,9 +92,14 @@ void f0601dic::showPictures() {
         if (m_shownCodes[size_t(k)] == code && !p[size_t(k)]->pixmap().isNull()) continue;  // the picture is on show already
         m_shownCodes[size_t(k)] = code;
         m_model.p[size_t(k)] = LoadPronunciationPicture(code);
-        const QString host = hostPath(m_model.p[size_t(k)]);
+        const LibraryFile file(m_model.p[size_t(k)]);
         QPixmap pm;
-        if (!host.isEmpty() && QFileInfo::exists(host)) pm.load(host);
+        if (file.isFile()) pm.load(file.libraryPath());
+        // What stands where a picture should be is said, once while the window is open.
+        else if (!file.refusal().isEmpty() && !m_saidPictures.contains(file.refusal())) {
+            m_saidPictures.insert(file.refusal());
+            say(file.refusal());
+        }
         p[size_t(k)]->setPixmap(pm);
         p[size_t(k)]->setToolTip(trimBlanks(m_model.txtpicno[size_t(k)]));
         // A reader hears the symbol a slot holds, not its picture's code.
@@ -235,7 +241,8 @@ void f0601dic::chkline_Click(int row) {
             return 0;
         }
         QString path = RegionalMediaPath(m_model, row, *language);
-        if (!ViewerTellsNotFound(row, path) && FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
+        // Only nothing there is not found: what stands there instead is said by the viewer.
+        if (!ViewerTellsNotFound(row, path) && LibraryFile(path).missing()) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
         const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
         if (row == 23) OpenDictPicture(m_ctx, *this, path, minutes);
         else if (row == 22) OpenDictDocument(m_ctx, *this, path, minutes);

@@ -6,6 +6,8 @@
 #include "dictionary/mdicstore.h"
 #include "dictionary/pronpictures.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
+#include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -68,9 +70,11 @@ int16_t f0608key::LayoutPronunciationKeys() {
             placeTwips(p[size_t(k)], keys[size_t(k)]);
             p[size_t(k)]->show();
             m_placed = k;
-            const HostPath hp = resolve(PronunciationPicture(keyCode(k)));
+            const LibraryFile file(PronunciationPicture(keyCode(k)));
+            // What stands where the picture should be is said; neither it nor a missing one is read.
+            if (!file.refusal().isEmpty()) say(file.refusal());
             QPixmap picture;
-            if (!hp.ok || !picture.load(hp.path)) fail(QStringLiteral("No picture"));
+            if (!file.isFile() || !picture.load(file.libraryPath())) fail(QStringLiteral("No picture"));
             p[size_t(k)]->setPixmap(picture);
         }
         return 0;

@@ -2,6 +2,7 @@
 
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -245,12 +246,13 @@ QString f1206pic::LoadPictureFile(const QString& path, QString* cause) {
         failed.refuse(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + reason, reason);
     };
     const int16_t result = Trapped("1206:01", trap::silent(), [&]() -> int16_t {
-        if (FileMissing(p) != 0)
-            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
-        const QString host = hostPath(p);
-        if (host.isEmpty()) fail();
+        // What stands where the file should be is said as such, never as a file not found.
         if (const QString unloadable = UnloadableFileCause(p); !unloadable.isEmpty()) unreadable(unloadable);
-        QImageReader reader(host);
+        const LibraryFile file(p);
+        if (!file.isFile())
+            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
+        const QString host = file.libraryPath();
+        QImageReader reader(file.libraryPath());
         int limitMB = 0;
         const QSize area(int(m_layout.imgpic.width / kTwipsPerPixel), int(m_layout.imgpic.height / kTwipsPerPixel));
         const QString tooLarge = prepareLargeRead(reader, area.expandedTo(QSize(1, 1)), limitMB);

@@ -2,6 +2,7 @@
 
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -148,8 +149,8 @@ void f1207vid::watchPlayer() {
     if (s == MediaPlayer::State::Error || s == MediaPlayer::State::NoSound) {
         m_failedSource = source;
         // A missing file is said to be missing, not to be no clip.
-        m_failedWhy = s == MediaPlayer::State::Error && FileMissing(source) == 1 ? QStringLiteral("File Not Found")
-                                                                                 : player->errorText();
+        m_failedWhy = s == MediaPlayer::State::Error && LibraryFile(source).missing() ? QStringLiteral("File Not Found")
+                                                                                       : player->errorText();
     } else if (source != m_failedSource) {
         m_failedSource.clear();
     }
@@ -191,22 +192,24 @@ void f1207vid::Form_Load() {
 
 int16_t f1207vid::PlayVideoFile(const QString& path) {
     const QString p = trimBlanks(path);
-    // A missing file is said, and handed to the player all the same.
-    const bool missing = FileMissing(p) == 1;
-    if (missing) say(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"));
-    return LoadVideoFile(p).isEmpty() || missing ? 0 : 1;
+    // A missing file is said, and so is what stands where a file should be; neither is played.
+    const LibraryFile file(p);
+    if (file.missing()) say(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"));
+    else if (!file.refusal().isEmpty()) say(file.refusal());
+    return LoadVideoFile(p).isEmpty() || !file.isFile() ? 0 : 1;
 }
 
 QString f1207vid::LoadVideoFile(const QString& path) {
     QString why;
     const int16_t result = Trapped("1207:02", trap::silent(), [&]() -> int16_t {
         const QString p = trimBlanks(path);
-        const bool missing = FileMissing(p) == 1;
+        const bool missing = LibraryFile(p).missing();
         // A clip missing before and there now is tried afresh.
         if (!missing && p == m_failedSource && m_failedWhy == QLatin1String("File Not Found")) m_failedSource.clear();
         // What the content says is left to the player here; a period looks at it first.
-        if (const QString problem = missing ? QString() : MediaFileProblem(p, false); !problem.isEmpty()) {
-            // Not handed to a player that would show a black pane: said where its pictures would be.
+        if (const QString problem = missing ? QStringLiteral("File Not Found") : MediaFileProblem(p, false); !problem.isEmpty()) {
+            // Not played by a player that would show a black pane: said where its pictures would
+            // be (the player's gate hands it no file that is not there).
             m_watch.stop();
             player->stop();
             player->setSource(p);
@@ -218,8 +221,7 @@ QString f1207vid::LoadVideoFile(const QString& path) {
         }
         player->setSource(p);
         play();
-        if (missing) why = QStringLiteral("File Not Found");
-        else if (player->state() == MediaPlayer::State::Error) why = player->errorText();
+        if (player->state() == MediaPlayer::State::Error) why = player->errorText();
         return why.isEmpty() ? 0 : 1;
     });
     if (result != 0 && why.isEmpty()) why = QStringLiteral("The File Can Not Be Played");

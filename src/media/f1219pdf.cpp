@@ -2,6 +2,7 @@
 
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -89,13 +90,13 @@ QString f1219pdf::LoadPdfFile(const QString& path, QString* cause) {
     const QString p = trimBlanks(path);
     const QString named = QStringLiteral("PDF Can Not Be Read: ( ") + p + QStringLiteral(" )");
     const int16_t result = Trapped("1219:02", trap::silent(), [&]() -> int16_t {
-        if (FileMissing(p) != 0)
-            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
-        const QString host = hostPath(p);
-        if (host.isEmpty()) fail();
+        // What stands where the file should be is said as such, never as a file not found.
         if (const QString unloadable = UnloadableFileCause(p); !unloadable.isEmpty()) failed.refuse(named + u' ' + unloadable, unloadable);
+        const LibraryFile file(p);
+        if (!file.isFile())
+            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
         auto doc = std::make_unique<QPdfDocument>();
-        if (doc->load(host) != QPdfDocument::Error::None || doc->pageCount() < 1)
+        if (doc->load(file.libraryPath()) != QPdfDocument::Error::None || doc->pageCount() < 1)
             failed.refuse(named, QStringLiteral("the file is not a PDF document, or is damaged"));
         olepdf->setDocument(doc.get());
         m_document = std::move(doc);

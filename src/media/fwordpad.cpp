@@ -3,6 +3,7 @@
 #include "platform/savequestion.h"
 #include "platform/ui/controls.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -177,7 +178,8 @@ QString fwordpad::LoadDocFile(const QString& path, QString* cause) {
     const QString p = trimBlanks(path);
     QString said, why;
     const int16_t result = Trapped("1211:2", trap::silent(), [&]() -> int16_t {
-        if (FileMissing(p) == 1) {
+        // Only nothing there is not found: what stands there instead is said by the reader.
+        if (LibraryFile(p).missing()) {
             said = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
             why = QStringLiteral("not found");
             fail();

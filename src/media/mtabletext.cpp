@@ -1,6 +1,7 @@
 #include "mtabletext.h"
 
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/textcodec.h"
 
@@ -79,8 +80,15 @@ TableRows parseCsv(const QString& text) {
 
 TableFile ReadTableFile(const QString& windowsPath) {
     TableFile out;
-    const plat::HostPath hp = plat::resolve(windowsPath);
-    if (!hp.ok || !QFileInfo::exists(hp.path)) return out;
+    const plat::LibraryFile file(windowsPath);
+    // What stands where the table should be is said as such, never as a table not found.
+    if (!file.refusal().isEmpty()) {
+        out.result = TableFile::Result::Unreadable;
+        out.why = file.refusal();
+        return out;
+    }
+    if (!file.isFile()) return out;
+    const plat::HostPath hp{true, file.libraryPath(), {}};
     const QString suffix = QFileInfo(hp.path).suffix().toLower();
     const bool csv = suffix == QLatin1String("csv");
     const bool tabbed = suffix == QLatin1String("tsv") || suffix == QLatin1String("tbl") || suffix == QLatin1String("xls") ||

@@ -2,6 +2,7 @@
 
 #include "media/mtabletext.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/textcodec.h"
 
@@ -386,12 +387,14 @@ bool LoadDocumentFile(const QString& windowsPath, QTextDocument& doc, QString* w
         if (why) *why = cause;
         return false;
     };
-    const plat::HostPath hp = plat::resolve(windowsPath);
-    if (!hp.ok) return refuse(QStringLiteral("the file is not found"));
-    if (const QString notAFile = plat::notAFileReason(hp.path); !notAFile.isEmpty())
-        return refuse(plat::windowsNames(notAFile));
-    QFile f(hp.path);
-    if (!QFileInfo(hp.path).isFile() || !f.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("the file can not be opened"));
+    const plat::LibraryFile file(windowsPath);
+    if (!file.refusal().isEmpty()) return refuse(file.refusal());
+    if (file.missing()) return refuse(QStringLiteral("the file is not found"));
+    QFile f;
+    QString unopened;
+    if (!plat::openRegularFile(f, file.libraryPath(), QIODevice::ReadOnly, &unopened))
+        return refuse(QStringLiteral("the file can not be opened"));
+    const plat::HostPath hp{true, file.libraryPath(), {}};
     const QByteArray bytes = f.readAll();
     // An empty file is no document: shown, it would be an empty page with no word.
     if (bytes.isEmpty()) return refuse(QStringLiteral("the file is empty"));

@@ -1,6 +1,6 @@
 #include "viewerframe.h"
 
-#include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -39,10 +39,9 @@ QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken
 
 
 QString UnloadableFileCause(const QString& windowsPath) {
-    const QString host = plat::hostPath(windowsPath);
-    if (host.isEmpty() || !QFileInfo::exists(host)) return {};
-    if (const QString notAFile = plat::notAFileReason(host); !notAFile.isEmpty()) return plat::windowsNames(notAFile);
-    return QFileInfo(host).size() == 0 ? QStringLiteral("the file is empty") : QString();
+    const plat::LibraryFile file(windowsPath);
+    if (!file.isFile()) return file.refusal();
+    return QFileInfo(file.libraryPath()).size() == 0 ? QStringLiteral("the file is empty") : QString();
 }
 
 void ViewerLoadFailure::refuse(const QString& said, const QString& why) {

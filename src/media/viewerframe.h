@@ -16,9 +16,10 @@ std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& na
 // no caption of its own).
 QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken);
 
-// Why a file that is there can't be given to a viewer's reader at all: something other than a
-// file stands there (which a reader would wait on for ever), or the file is empty. Empty when a
-// reader may try it, also for a missing file, which each viewer says in its own words.
+// Why a file can't be given to a viewer's reader at all: something other than a file stands at
+// its place (which a reader would wait on for ever; plat::LibraryFile's refusal), or the file is
+// empty. Empty when a reader may try it, also for a missing file, which each viewer says in its
+// own words: a viewer asks this before it asks whether the file is missing.
 QString UnloadableFileCause(const QString& windowsPath);
 
 // A viewer's failure to load a file: the text its box says and the cause alone, which a period's

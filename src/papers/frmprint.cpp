@@ -32,6 +32,7 @@ void fill(QComboBox* c, int from, int to, const QString& shown) {
     c->setCurrentIndex(int(c->findText(shown)));
 }
 
+constexpr int32_t kMaxCopies = 32767;  // the job's count of copies is a 16-bit number
 int16_t marginOf(const QComboBox* c) { return int16_t(qBound(-32768.0, Val(c->currentText()), 32767.0)); }
 
 // The paper as the routines read it: lines ended by CR LF.
@@ -192,11 +193,17 @@ void frmprint::cmd_Click() {
             cmdclose_Click();
             return 0;
         }
-        // A copies or lines text that is no number leaves the window open and prints nothing.
-        const std::optional<double> copies = numberIn(cmb[1]->currentText()), pageLines = numberIn(cmb[2]->currentText());
-        if (!copies || !pageLines) fail();
+        // A copies or lines text that is no number leaves the window open and prints nothing; a
+        // count of copies out of range ("1e20", "-5") is refused whole, never cut to another count.
+        const std::optional<int32_t> copies = integerIn(cmb[1]->currentText(), 1, kMaxCopies);
+        const std::optional<double> pageLines = numberIn(cmb[2]->currentText());
+        if (!copies) {
+            say(QStringLiteral("Enter Valid Number"));
+            fail();
+        }
+        if (!pageLines) fail();
         const QString pageList = trimBlanks(txtpnos->text());
-        job.Copies = int16_t(qBound(-32768, roundToInt32(*copies), 32767));
+        job.Copies = int16_t(*copies);
         const int32_t lines = roundToInt32(*pageLines);
         job.UsableLines = list.UsableLines =
             int16_t(qBound(-32768, lines - margins.TopMargin - margins.BottomMargin - 1, 32767));

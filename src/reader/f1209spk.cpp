@@ -99,6 +99,15 @@ WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& 
 
 // --- opening a cell's media -----------------------------------------------------------------
 
+namespace {
+// What stands where the sound should be (which the player is never handed) is said instead.
+void playSound(MediaPlayer& player, const QString& path) {
+    player.setSource(path);
+    if (const QString refused = player.refusal(); !refused.isEmpty()) say(refused);
+    else player.play();
+}
+} // namespace
+
 int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player, AppContext& ctx, plat::Opener opener) {
     return Trapped("1209:30", trap::message(), [&]() -> int16_t {
         if (index < 1 || index > WordMediaGrid::kCells) fail();
@@ -113,15 +122,11 @@ int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player,
         }
         if (path.endsWith(QLatin1String("Not Found"))) {
             say(QStringLiteral("not found"));
-            player.setSource(QLatin1String(kNotFoundSound));
-            player.play();
+            playSound(player, QLatin1String(kNotFoundSound));
             return 0;
         }
         switch (kind) {
-        case 1:
-            player.setSource(path);
-            player.play();
-            break;
+        case 1: playSound(player, path); break;
         // Documents and pictures keep their period count-down; only a video stays open without one.
         case 2:
             ctx.requestViewer(opener, rightStr(path, 3).toLower() == QLatin1String("pdf") ? AppContext::Viewer::Pdf

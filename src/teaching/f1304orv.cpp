@@ -5,6 +5,7 @@
 #include "lists/itemtext.h"
 #include "platform/quietboxes.h"
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -334,7 +335,10 @@ void f1304orv::placePicture(int16_t height, int16_t width) {
 void f1304orv::loadPicture() {
     TeachPicture p;
     if (ReadTeachPicture(m_ctx.fileAidTable(), p, &m_pictureShown) != 0) return;
-    const QPixmap pm(hostPath(TeachPicturePath(p, m_ctx.foldersTable(), m_ctx.fileAidTable())));
+    const LibraryFile file(TeachPicturePath(p, m_ctx.foldersTable(), m_ctx.fileAidTable()));
+    // What stands where the picture should be is said, and the built-in picture stays.
+    if (!file.refusal().isEmpty()) say(file.refusal());
+    const QPixmap pm(file.libraryPath());
     if (pm.isNull()) return;
     if (p.height > 0 && p.width > 0) placePicture(p.height, p.width);
     imgpic->setPixmap(pm);
@@ -788,8 +792,14 @@ void f1304orv::mnupicture_Click() {
         const QString answer = typed ? trimBlanks(*typed) : QString();
         if (answer.isEmpty()) return 0;
         const QString path = trimBlanks(m_ctx.foldersTable().txt(9)) + answer;
-        // Only a picture of the pictures folder: a name that reaches elsewhere is not found.
-        if (!isSafeName(answer) || FileMissing(path)) {
+        // Only a picture of the pictures folder: a name that reaches elsewhere is not found, and
+        // what stands where the picture should be is said as such.
+        const LibraryFile file(path);
+        if (isSafeName(answer) && !file.refusal().isEmpty()) {
+            say(file.refusal());
+            return 0;
+        }
+        if (!isSafeName(answer) || !file.isFile()) {
             say(QStringLiteral("Picture (") + path + QStringLiteral(") Not Found"));
             return 0;
         }
@@ -797,7 +807,7 @@ void f1304orv::mnupicture_Click() {
         int16_t height = int16_t(now.height), width = int16_t(now.width);
         if (AskPictureSize(height, width) != 0) return 1;
         placePicture(height, width);
-        imgpic->setPixmap(QPixmap(hostPath(path)));
+        imgpic->setPixmap(QPixmap(file.libraryPath()));
         TeachPicture p{answer, height, width};
         // Cancel leaves the new picture on show, unsaved; Yes shows the other copy's.
         const ShownSave saved = saveOverAnother(

@@ -1,5 +1,6 @@
 // AUDIO FILES OF WORDS: the grid's layout, its fill from the dictionary and what a click opens.
 #include "dictionary/dictsupport.h"
+#include "waitsoon.h"
 #include "widgettools.h"
 
 #include "reader/f1209spk.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace plat;
@@ -161,6 +163,49 @@ TEST_F(WordGridTest, ClicksPlayAudioAndSayNotFoundOnlyAfterAFill) {
     click(w->txt[22]);   // empty after the fill: nothing behind it
     EXPECT_EQ(player().played.size(), 2);
     EXPECT_EQ(dialogs->messages().size(), 1);
+}
+
+// A pipe, a folder or a link out of the drive where a word's sound, or the "not found" sound,
+// should be: said, naming the file, and never handed to the player (which would wait on a pipe).
+TEST_F(WordGridTest, APipeFolderOrLinkWhereASoundShouldBeIsSaidAndNotPlayed) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString theirs = outside.filePath(QStringLiteral("theirs.wav"));
+    writeFile(QStringLiteral("C:\\quenbar\\3Audios\\notfound.wma"), "RIFF");
+    {
+        QFile f(theirs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RIFF");
+    }
+    const QString sound = kEnglishAudio + QStringLiteral("awords\\apple.wav");
+    const struct {
+        const char* cell;  // the cell's tool tip, as a fill leaves it
+        QString path;
+    } cases[] = {
+        {"C:\\quenbar\\1Audios\\Dictionary\\English\\awords\\apple.wav", sound},
+        {"apple : Audio Not Found", QStringLiteral("C:\\quenbar\\3Audios\\notfound.wma")},
+    };
+    for (const auto& c : cases) {
+        const QString at = host(c.path);
+        const QByteArray was = fileBytes(c.path);
+        for (const NotAFile& odd : notAFile(theirs)) {
+            SCOPED_TRACE(std::string(c.cell) + ", " + odd.name);
+            takeAway(at);
+            ASSERT_TRUE(odd.put(at));
+            f1209spk* w = cell(1, QLatin1String(c.cell));
+            dialogs->asked.clear();
+            {
+                const PipeWatch watch(at);
+                click(w->txt[7]);
+                EXPECT_FALSE(watch.released()) << "the window waited on the pipe";
+            }
+            const QString told = dialogs->messages().join(u'|');
+            EXPECT_TRUE(told.contains(QLatin1String(odd.said) + c.path)) << told.toStdString();
+            EXPECT_FALSE(player().played.contains(c.path)) << player().played.join(u'|').toStdString();
+            takeAway(at);
+        }
+        writeFile(c.path, was);
+    }
 }
 
 TEST_F(WordGridTest, DocumentsPicturesAndVideosBecomeViewerRequests) {

@@ -20,6 +20,7 @@
 #include "platform/ui/qtdialogs.h"
 #include "screenshotkit.h"
 #include "testprinter.h"
+#include "waitsoon.h"
 #include "userhand.h"
 #include "othercopy.h"
 
@@ -42,12 +43,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QLabel>
 #include <list>
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <sys/stat.h>
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
@@ -303,6 +306,30 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
     EXPECT_TRUE(QFileInfo(host(folder + QStringLiteral("Kept.pdf"))).isDir());
     const QStringList left = QDir(host(folder)).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList({QStringLiteral("Unit Test 1 (2).pdf"), QStringLiteral("Unit Test 1.pdf")})) << left.join(u'|').toStdString();
+
+    // A link out of the drive, or a pipe, where the PDF should be: said as a folder there is,
+    // naming the file, before anything is printed; the file outside stays as it was.
+    const QTemporaryDir outside;
+    const QString theirs = writtenOutside(outside, QStringLiteral("theirs.pdf"), "theirs");
+    ASSERT_FALSE(theirs.isEmpty());
+    ASSERT_TRUE(QFile::link(theirs, host(folder + QStringLiteral("Theirs.pdf"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(host(folder + QStringLiteral("Piped.pdf"))).constData(), 0644), 0);
+    const struct {
+        const char* name;
+        const char* said;
+    } refused[] = {{"Theirs", "the path leads outside its drive: "}, {"Piped", "a pipe stands at "}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        print({QLatin1String(r.name)}, {});
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The PDF file was not written: ") + QLatin1String(r.said) + folder +
+                                                   QLatin1String(r.name) + QStringLiteral(".pdf")});
+    }
+    QFile kept(theirs);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("theirs"));
+    // (The link's own path: the drive path of a link out of the drive is refused.)
+    QFile::remove(QDir(host(folder)).filePath(QStringLiteral("Theirs.pdf")));
+    QFile::remove(host(folder + QStringLiteral("Piped.pdf")));
 
     // The answer paper is proposed under a name of its own beside it; Cancel prints nothing.
     bringToFront(QStringLiteral("ANSWER PAPER"));

@@ -1,60 +1,156 @@
 // A named pipe where a record file should be (a mistake of a copy tool, or mischief): the window
 // goes on answering the user's keys and, when the word is saved, says what stands there, instead
-// of freezing for ever on the first key typed.
+// of freezing for ever on the first key typed. The same where a picture, a recording, a clip or a
+// document should be: a pipe, a folder or a link out of the drive is said, naming the file, and
+// nothing waits on it.
 #include "dictionary/dictsupport.h"
 #include "platform/drivepaths.h"
 #include "userhand.h"
+#include "waitsoon.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <fcntl.h>
-#include <mutex>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
+#include <vector>
 
 using namespace plat;
 
 namespace {
-// Five seconds after it starts, opens and closes the pipe until stopped, so that a window
-// waiting on it comes back; released() says whether it had to.
-class PipeWatch {
-public:
-    explicit PipeWatch(const QString& pipe) : m_pipe(QFile::encodeName(pipe)), m_thread([this] { run(); }) {}
-    ~PipeWatch() {
-        {
-            const std::lock_guard<std::mutex> hold(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
+class PipesJourney : public JourneyTest {
+protected:
+    std::vector<NotAFile> oddities() {
+        const QString outside = m_outside.filePath(QStringLiteral("theirs.jpg"));
+        QImage theirs(8, 8, QImage::Format_RGB32);
+        theirs.fill(Qt::red);
+        EXPECT_TRUE(theirs.save(outside, "JPG"));
+        return notAFile(outside);
     }
-    bool released() const { return m_released; }
-
-private:
-    void run() {
-        std::unique_lock<std::mutex> hold(m_mutex);
-        if (m_wake.wait_for(hold, std::chrono::seconds(5), [this] { return m_stop; })) return;
-        while (!m_stop) {
-            m_released = true;
-            const int fd = ::open(m_pipe.constData(), O_RDWR | O_NONBLOCK);
-            m_wake.wait_for(hold, std::chrono::milliseconds(100), [this] { return m_stop; });
-            if (fd >= 0) ::close(fd);
-        }
+    // Whether what was said names the oddity at the file, as the user knows the file, and never
+    // calls it a file not found.
+    void toldOf(const QString& said, const QString& windowsPath) {
+        QStringList told = popup->shown;
+        told += dialogs->messages();
+        const QString all = told.join(u'|');
+        EXPECT_TRUE(all.contains(said + windowsPath, Qt::CaseInsensitive)) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("Not Found"), Qt::CaseInsensitive)) << all.toStdString();
+        EXPECT_FALSE(all.contains(drivesRoot())) << all.toStdString();
     }
-    QByteArray m_pipe;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stop = false;
-    std::atomic<bool> m_released = false;
-    std::thread m_thread;
+    QTemporaryDir m_outside;
 };
-
-class PipesJourney : public JourneyTest {};
 } // namespace
+
+// E-DICTIONARY's media rows: each row's viewer (or the video window for a sound) says what stands
+// where the file typed into the row should be, and the suite goes on answering.
+TEST_F(PipesJourney, APipeFolderOrLinkWhereADictionaryRowsFileShouldBeIsSaidAndNothingWaits) {
+    const QString folder = QStringLiteral("C:\\quenbar\\%1\\Dictionary\\English\\awords\\");
+    for (const char* kind : {"1Audios", "2Docs", "3Pictures", "5Videos"}) makeDirs(folder.arg(QLatin1String(kind)));
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    click(QStringLiteral("Show Media"));
+    const struct {
+        const char* box;
+        const char* name;
+        const char* kind;
+        const char* open;
+        const char* viewer;
+        const char* list;  // DOCUMENTS only lists the file: it opens when picked in its list
+    } rows[] = {
+        {"Audio file", "clip.wav", "1Audios", "Open audio, row 21", "VIDEO CLIPS", nullptr},
+        {"Document file", "notes.pdf", "2Docs", "Open document, row 22", "PDF Documents", nullptr},
+        {"Document file", "notes.rtf", "2Docs", "Open document, row 22", "DOCUMENTS", "Documents"},
+        {"Picture file", "apple.jpg", "3Pictures", "Open picture, row 23", "PICTURES", nullptr},
+        {"Video file", "clip.mp4", "5Videos", "Open video, row 24", "VIDEO CLIPS", nullptr},
+    };
+    for (const auto& row : rows) {
+        const QString path = folder.arg(QLatin1String(row.kind)) + QLatin1String(row.name);
+        for (const NotAFile& odd : oddities()) {
+            SCOPED_TRACE(std::string(row.open) + ", " + row.name + ", " + odd.name);
+            const QString at = host(path);
+            takeAway(at);
+            ASSERT_TRUE(odd.put(at));
+            popup->shown.clear();
+            dialogs->asked.clear();
+            ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
+            click(QLatin1String(row.box));
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(QLatin1String(row.name));
+            {
+                const PipeWatch watch(at);
+                click(QLatin1String(row.open));
+                if (row.list && bringToFront(QLatin1String(row.viewer))) choose(QLatin1String(row.list), path);
+                EXPECT_FALSE(watch.released()) << "the suite waited on the pipe";
+            }
+            toldOf(QLatin1String(odd.said), path);
+            for (const auto& player : media->made) EXPECT_NE(player->source, path) << "handed to a player";
+            if (windowShowing(QLatin1String(row.viewer))) {
+                bringToFront(QLatin1String(row.viewer));
+                press(Qt::Key_Escape);
+            }
+            takeAway(at);
+        }
+    }
+}
+
+// Pictures the suite loads as a window opens: E-DICTIONARY's pronunciation pictures, the PHONETIC
+// SYMBOLS' keys and TAVRIN's picture. The window opens, and says what stands there.
+TEST_F(PipesJourney, APipeFolderOrLinkWhereAWindowsPictureShouldBeIsSaidAsItOpens) {
+    const QString pron = QStringLiteral("C:\\quenbar\\dba\\dic\\pdic\\pron\\p%1.jpg");
+    makeDirs(QStringLiteral("C:\\quenbar\\dba\\dic\\pdic\\pron"));
+    makeDirs(QStringLiteral("C:\\quenbar\\3Pictures"));
+    QImage key(28, 33, QImage::Format_RGB32);
+    key.fill(Qt::white);
+    for (int k = 1; k <= 67; ++k) ASSERT_TRUE(key.save(host(pron.arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
+    const struct {
+        const char* place;
+        QString path;
+        std::function<void()> open;
+        const char* window;
+    } places[] = {
+        {"E-DICTIONARY's pronunciation picture", pron.arg(58),
+         [this] { openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")); }, "E-DICTIONARY"},
+        {"the PHONETIC SYMBOLS' key", pron.arg(67),
+         [this] {
+             if (!openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"))) return;
+             click(QStringLiteral("Pronunciation 1: empty"));
+             waitForWindow(QStringLiteral("PHONETIC SYMBOLS"));
+         },
+         "PHONETIC SYMBOLS"},
+        {"TAVRIN's picture", QStringLiteral("C:\\quenbar\\3Pictures\\logo_brevanix.jpg"),
+         [this] { openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN")); }, "TAVRIN"},
+    };
+    for (const auto& place : places) {
+        for (const NotAFile& odd : oddities()) {
+            SCOPED_TRACE(std::string(place.place) + ", " + odd.name);
+            const QString at = host(place.path);
+            const std::optional<QByteArray> was = QFileInfo::exists(at) ? std::optional(fileBytes(place.path)) : std::nullopt;
+            takeAway(at);
+            ASSERT_TRUE(odd.put(at));
+            popup->shown.clear();
+            dialogs->asked.clear();
+            {
+                const PipeWatch watch(at);
+                place.open();
+                EXPECT_FALSE(watch.released()) << "the suite waited on the pipe";
+            }
+            EXPECT_TRUE(windowShowing(QLatin1String(place.window)));
+            toldOf(QLatin1String(odd.said), place.path);
+            for (const char* title : {"PHONETIC SYMBOLS", "E-DICTIONARY", "TAVRIN"})
+                if (windowShowing(QLatin1String(title))) closeWindow(QLatin1String(title));
+            takeAway(at);
+            if (was) writeFile(place.path, *was);
+        }
+    }
+}
 
 TEST_F(PipesJourney, APipeWhereTheDictionarysLetterFileShouldBeIsToldAndTheWindowKeepsAnswering) {
     const QString pipe = hostPath(letterFile(u'e'));

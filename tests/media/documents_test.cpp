@@ -1,6 +1,7 @@
 // DOCUMENTS and TABLES as their openers and users drive them: listing, picking, our rich-text
 // reader and writer, "&Save" into the fixed file, and the grid of a table file.
 #include "fixture.h"
+#include "waitsoon.h"
 #include "widgettools.h"
 
 #include "media/fexeltbl.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QAccessible>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -570,6 +572,45 @@ TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages()[0].startsWith("Can Not Read As A Table ( C:\\tables\\folder.tsv ): "));
     EXPECT_TRUE(Forms::isLoaded<fexeltbl>());
+}
+
+// A pipe, a folder or a link out of the drive where a table or a document should be: said,
+// naming the file as the user knows it, never taken for a file not found, and nothing waits.
+TEST_F(TablesTest, APipeFolderOrLinkWhereATableOrDocumentShouldBeIsSaid) {
+    writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\n");
+    makeDirs(QStringLiteral("C:\\tables"));
+    const QTemporaryDir outside;
+    const QString theirs = writtenOutside(outside, QStringLiteral("theirs.csv"), "Theirs,1\r\n");
+    ASSERT_FALSE(theirs.isEmpty());
+    fexeltbl* t = Forms::showOver<fexeltbl>(openerWindow());
+    makeDirs(QStringLiteral("C:\\e-folder\\Formats"));
+    fwordpad* d = Forms::showOver<fwordpad>(openerWindow());
+    const struct {
+        QComboBox* list;
+        const char* path;
+        const char* said;  // before the oddity's own words
+    } places[] = {
+        {t->cmbexel, "C:\\tables\\marks.csv", "Can Not Read As A Table ( C:\\tables\\marks.csv ): "},
+        {d->cmbdoc, "C:\\tables\\notes.rtf", "Document Can Not Be Read: ( C:\\tables\\notes.rtf ) "},
+    };
+    for (const auto& place : places) {
+        const QString path = QLatin1String(place.path), at = host(path);
+        for (const NotAFile& odd : notAFile(theirs)) {
+            SCOPED_TRACE(std::string(place.path) + ", " + odd.name);
+            takeAway(at);
+            ASSERT_TRUE(odd.put(at));
+            dialogs->asked.clear();
+            place.list->addItem(path);
+            {
+                const PipeWatch watch(at);
+                choose(place.list, path);
+                EXPECT_FALSE(watch.released()) << "the window waited on the pipe";
+            }
+            EXPECT_EQ(dialogs->messages(), QStringList{QLatin1String(place.said) + QLatin1String(odd.said) + path});
+            takeAway(at);
+        }
+    }
+    EXPECT_EQ(t->oleexel->item(0, 0)->text(), QStringLiteral("Roll"));
 }
 
 // No blank table, or an empty one (as an earlier load left it), is an empty grid: nothing is

@@ -63,7 +63,7 @@ TEST_F(VideoTest, LoadsStoppedWithItsDefaultRectangleAndMenus) {
     EXPECT_EQ(menuItem(w, "mnudsize(1)")->text(), "&1/4");
 }
 
-TEST_F(VideoTest, AListItemPlaysAndAMissingOneIsSaidAndHandedOverAllTheSame) {
+TEST_F(VideoTest, AListItemPlaysAndAMissingOneIsSaidAndNotPlayed) {
     writeFile("C:\\clips\\river.avi", "RIFF");
     f1207vid* w = open();
     w->cmbavi->addItem("C:\\clips\\river.avi");
@@ -78,13 +78,12 @@ TEST_F(VideoTest, AListItemPlaysAndAMissingOneIsSaidAndHandedOverAllTheSame) {
 
     choose(w->cmbavi, "C:\\clips\\gone.avi");
     EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\clips\\gone.avi")});
-    EXPECT_EQ(player().played.last(), "C:\\clips\\gone.avi");
+    EXPECT_EQ(player().played, QStringList{"C:\\clips\\river.avi"});
+    EXPECT_EQ(w->lblnotice->text(), "Can Not Play ( C:\\clips\\gone.avi ): File Not Found");
     EXPECT_TRUE(Forms::isLoaded<f1207vid>());
 
     menuItem(w, "mnustop")->trigger();
     EXPECT_EQ(player().state, FakeMedia::State::Idle);
-    menuItem(w, "mnuplay")->trigger();
-    EXPECT_EQ(player().played.size(), 3);
 }
 
 TEST_F(VideoTest, SpeedReachesThePlayer) {

@@ -197,6 +197,40 @@ TEST_F(PaperFormsTest, CopiesOrLinesTypedWithAGroupingCommaPrintNothing) {
     }
 }
 
+// A count of copies past what a job can print, or below one, is refused whole and said, never
+// cut to another count; the text typed stays for the user to mend. A count in range prints.
+TEST_F(PaperFormsTest, CopiesOutOfRangeAreRefusedNotCut) {
+    generateForExam();
+    screens->setPaperText(PaperTextsView::QuestionPaper, QStringLiteral("Line 1 of the paper\r\n"));
+    const struct {
+        const char* typed;
+        bool prints;
+    } cases[] = {{"-5", false}, {"0", false}, {"1,000", false}, {"1e20", false}, {"40000", false}, {"32768", false}, {"2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs->asked.clear();
+        frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp(2)");
+        ASSERT_NE(f, nullptr);
+        f->activateWindow();
+        f->cmb[1]->setFocus();
+        QTest::keyClick(f->cmb[1], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->cmb[1], QLatin1String(c.typed));
+        dialogs->asked.clear();  // a key the box takes with a word ("e") is said as it is typed
+        QTest::mouseClick(f->cmd, Qt::LeftButton, {}, clickedAt(f->cmd));
+        if (c.prints) {
+            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("No.of Copies Printed:2")});
+            EXPECT_FALSE(Forms::isLoaded<frmprint>());
+            continue;
+        }
+        // Refused before anything prints: a count cut to 32767 would print for minutes.
+        ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Valid Number")});
+        ASSERT_TRUE(Forms::isLoaded<frmprint>());
+        EXPECT_EQ(f->cmb[1]->currentText(), QLatin1String(c.typed));
+        EXPECT_TRUE(pdfs->files.isEmpty());
+        QTest::mouseClick(f->cmdclose, Qt::LeftButton, {}, clickedAt(f->cmdclose));
+    }
+}
+
 TEST_F(PaperFormsTest, PrintingWithTheDefaultsGivesPagesOfNineAndTwentyFiveLinesForEachCopy) {
     generateForExam();
     QString text;

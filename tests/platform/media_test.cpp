@@ -1,10 +1,15 @@
 #include "fixture.h"
+#include "waitsoon.h"
 
 #include "platform/media/qtmediaplayer.h"
 #include "platform/seams.h"
 
 #include <QAudioDevice>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVideoSink>
 #include <QtEndian>
@@ -117,6 +122,39 @@ TEST_F(SuiteTest, TheRealPlayersClipItCannotPlayIsToldInTheUsersWords) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() != State::Busy; }, 10000));
     EXPECT_EQ(p.state(), State::Error);
     EXPECT_EQ(p.errorText(), "Not A Playable File");
+}
+
+// The real player is handed no file where none can be played: a pipe (which its backend would
+// open and wait on for ever), a folder, a link out of the drive. It answers at once, in Error, with
+// what stands there, naming the file; a file not there is "File Not Found" and is not handed on.
+TEST_F(SuiteTest, TheRealPlayerIsHandedNoPipeFolderOrLinkOutOfTheDrive) {
+    plat::chooseMediaBackend();
+    makeDirs(QStringLiteral("C:\\quenbar\\5Videos"));
+    const QTemporaryDir outside;
+    const QString theirs = writtenOutside(outside, QStringLiteral("theirs.avi"), "RIFF");
+    ASSERT_FALSE(theirs.isEmpty());
+    const QString path = QStringLiteral("C:\\quenbar\\5Videos\\clip.mp4");
+    const QString at = host(path);
+    std::vector<NotAFile> cases = notAFile(theirs);
+    cases.push_back({"nothing", [](const QString&) { return true; }, "File Not Found"});
+    QVideoSink pictures;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.put(at));
+        plat::QtMediaPlayer p;
+        p.setVideoOutput(&pictures);
+        {
+            const PipeWatch watch(at);
+            p.setSource(path);
+            p.play();
+            EXPECT_FALSE(watch.released()) << "the player waited on the pipe";
+        }
+        EXPECT_EQ(p.source(), path);
+        EXPECT_EQ(p.state(), State::Error);
+        const bool nothing = QLatin1String(c.said) == QLatin1String("File Not Found");
+        EXPECT_EQ(p.errorText(), nothing ? QLatin1String(c.said) : QLatin1String(c.said) + path);
+        takeAway(at);
+    }
 }
 
 // The real player where the machine has no sound output (a classroom PC without a sound card,

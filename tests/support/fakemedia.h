@@ -30,8 +30,6 @@ struct FakeMedia {
 class FakeMediaPlayer : public plat::MediaPlayer {
 public:
     explicit FakeMediaPlayer(std::shared_ptr<FakeMedia> m) : m_media(std::move(m)) {}
-    void setSource(const QString& path) override { m_media->source = path; }
-    QString source() const override { return m_media->source; }
     // Plays until the test finishes or fails the file.
     void play() override {
         if (m_media->nothingToPlay()) return;
@@ -44,13 +42,19 @@ public:
     }
     void setRate(double rate) override { m_media->rate = rate; }
     double rate() const override { return m_media->rate; }
-    State state() const override { return m_media->nothingToPlay() ? State::NoSound : m_media->state; }
-    QString errorText() const override {
+    bool canSound() const override { return !m_media->noSound; }
+    void setVideoOutput(QObject* sink) override { m_media->pictures = sink != nullptr; }
+
+protected:
+    // What the gate let through: the path set, or nothing where no file may be handed on.
+    void open(const plat::LibraryFile& file) override {
+        m_media->source = file.refusal().isEmpty() ? file.windowsPath() : QString();
+    }
+    State playerState() const override { return m_media->nothingToPlay() ? State::NoSound : m_media->state; }
+    QString playerError() const override {
         if (m_media->nothingToPlay()) return QStringLiteral("No Sound Output Device");
         return m_media->state == State::Error ? m_media->error : QString();
     }
-    bool canSound() const override { return !m_media->noSound; }
-    void setVideoOutput(QObject* sink) override { m_media->pictures = sink != nullptr; }
 
 private:
     std::shared_ptr<FakeMedia> m_media;

@@ -14,6 +14,7 @@
 #include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
 #include "teachsupport.h"
+#include "waitsoon.h"
 #include "widgettools.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -748,6 +750,37 @@ TEST_F(TeachScreenTest, TheTitleBlinksWhileARunIsOnAndAClickSwitchesIt) {
     EXPECT_FALSE(f->Timercolor->isActive());
     QTest::mouseClick(f->txt[0], Qt::LeftButton);
     EXPECT_TRUE(f->Timercolor->isActive());
+}
+
+// A pipe, a folder or a link out of the drive at the picture typed: said, naming it, never read
+// (a pipe would hold the window for ever) and nothing stored.
+TEST_F(TeachScreenTest, APipeFolderOrLinkAtThePictureTypedIsSaidAndNothingIsStored) {
+    f1304orv* f = open();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString theirs = outside.filePath(QStringLiteral("theirs.png"));
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    ASSERT_TRUE(img.save(theirs));
+    makeDirs(QStringLiteral("C:\\quenbar\\books\\pic"));
+    const QString path = QStringLiteral("C:\\quenbar\\books\\pic\\odd.png");
+    const QString at = host(path);
+    const QByteArray before = fileBytes(kSettings);
+    for (const NotAFile& odd : notAFile(theirs)) {
+        SCOPED_TRACE(odd.name);
+        takeAway(at);
+        ASSERT_TRUE(odd.put(at));
+        dialogs->asked.clear();
+        dialogs->type(QStringLiteral("odd.png"));
+        {
+            const PipeWatch watch(at);
+            f->mnupicture->trigger();
+            EXPECT_FALSE(watch.released()) << "the window waited on the pipe";
+        }
+        EXPECT_EQ(dialogs->messages(), QStringList{QLatin1String(odd.said) + path});
+        EXPECT_EQ(fileBytes(kSettings), before);
+        takeAway(at);
+    }
 }
 
 TEST_F(TeachScreenTest, ThePictureMenuStoresOnlyRecord111AndTheNextLoadShowsIt) {

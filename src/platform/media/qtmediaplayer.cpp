@@ -1,6 +1,5 @@
 #include "qtmediaplayer.h"
 
-#include "platform/drivepaths.h"
 #include "platform/seams.h"
 
 #include <QAudioDevice>
@@ -10,10 +9,9 @@
 namespace plat {
 QtMediaPlayer::QtMediaPlayer() { m_player.setAudioOutput(&m_output); }
 
-void QtMediaPlayer::setSource(const QString& windowsPath) {
-    m_source = windowsPath;
-    const QString host = hostPath(windowsPath);
-    m_player.setSource(host.isEmpty() ? QUrl() : QUrl::fromLocalFile(host));
+void QtMediaPlayer::open(const LibraryFile& file) {
+    m_absent = file.missing() && !file.windowsPath().isEmpty();
+    m_player.setSource(file.isFile() ? QUrl::fromLocalFile(file.libraryPath()) : QUrl());
 }
 
 // Without a sound output the backend may "play" a sound file silently for its whole length,
@@ -27,8 +25,9 @@ double QtMediaPlayer::rate() const { return m_player.playbackRate(); }
 
 bool QtMediaPlayer::canSound() const { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-MediaPlayer::State QtMediaPlayer::state() const {
+MediaPlayer::State QtMediaPlayer::playerState() const {
     if (nothingToPlay()) return State::NoSound;
+    if (m_absent) return State::Error;
     if (m_player.error() != QMediaPlayer::NoError || m_player.mediaStatus() == QMediaPlayer::InvalidMedia)
         return State::Error;
     if (m_player.playbackState() == QMediaPlayer::PlayingState || m_player.mediaStatus() == QMediaPlayer::LoadingMedia)
@@ -38,8 +37,9 @@ MediaPlayer::State QtMediaPlayer::state() const {
 
 // In the user's words: the backend's own ("GStreamer error: state change failed") names its
 // insides, not what is wrong with the file.
-QString QtMediaPlayer::errorText() const {
+QString QtMediaPlayer::playerError() const {
     if (nothingToPlay()) return QStringLiteral("No Sound Output Device");
+    if (m_absent) return QStringLiteral("File Not Found");
     switch (m_player.error()) {
     case QMediaPlayer::NoError: break;
     case QMediaPlayer::AccessDeniedError: return QStringLiteral("The File Can Not Be Opened");

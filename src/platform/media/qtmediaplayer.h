@@ -10,24 +10,25 @@ namespace plat {
 class QtMediaPlayer : public MediaPlayer {
 public:
     QtMediaPlayer();
-    void setSource(const QString& windowsPath) override;
-    QString source() const override { return m_source; }
     void play() override;
     void stop() override;
     void setRate(double rate) override;
     double rate() const override;
-    State state() const override;
-    QString errorText() const override;
     bool canSound() const override;
     void setVideoOutput(QObject* sink) override {
         m_pictures = sink != nullptr;
         m_player.setVideoOutput(sink);
     }
 
+protected:
+    void open(const LibraryFile& file) override;
+    State playerState() const override;
+    QString playerError() const override;
+
 private:
     // Sound alone with nowhere to play it: nothing is played.
     bool nothingToPlay() const { return !m_pictures && !canSound(); }
-    QString m_source;
+    bool m_absent = false;  // the file set is not there: nothing was handed to the backend
     bool m_pictures = false;
     QMediaPlayer m_player;
     QAudioOutput m_output;

@@ -1,6 +1,7 @@
 #include "printer.h"
 
 #include "platform/drivepaths.h"
+#include "platform/libraryfile.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/twips.h"
@@ -84,9 +85,11 @@ std::unique_ptr<QPrinter> DialogPrinter::choose(const QString& jobName, const QS
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setDocName(jobName);
     // The dialog's file printer proposes this file (else the job's name in the working folder).
+    // Only a place where a file or nothing stands: the dialog's writer would wait for ever on a pipe.
     if (const QString proposed = trimBlanks(pdfName); !proposed.isEmpty()) {
         const QString host = hostPath(proposed + QStringLiteral(".pdf"));
-        if (!host.isEmpty() && QDir().mkpath(QFileInfo(host).path())) p->setOutputFileName(host);
+        const bool free = LibraryFile(proposed + QStringLiteral(".pdf")).refusal().isEmpty();
+        if (free && !host.isEmpty() && QDir().mkpath(QFileInfo(host).path())) p->setOutputFileName(host);
     }
     // Through the dialog seam, as every box: a test answers it.
     if (!dialogs().printDialog(*p, jobName)) return nullptr;
@@ -119,6 +122,14 @@ std::unique_ptr<QPrinter> DialogPrinter::open(int index, const QString& jobName,
         QString file = trimBlanks(*typed);
         if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
         const QString shown = folder + u'\\' + file;
+        // A link out of the drive, or a pipe, where the file should be is said, and nothing is
+        // printed; a folder there is said once the pages are printed (it may be emptied meanwhile).
+        if (const LibraryFile place(shown); !place.refusal().isEmpty() && !QFileInfo(hostPath(shown)).isDir()) {
+            QString why = place.refusal();
+            why[0] = why[0].toLower();
+            say(QStringLiteral("The PDF file was not written: ") + why);
+            return nullptr;
+        }
         const QString target = hostPath(shown);
         if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path())) return nullptr;
         const QFileInfo there(target);
