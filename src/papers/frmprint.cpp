@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QShortcut>
+#include <cmath>
 
 using namespace plat;
 
@@ -194,8 +195,12 @@ void frmprint::cmd_Click() {
             return 0;
         }
         // A copies or lines text that is no number leaves the window open and prints nothing; a
-        // count of copies out of range ("1e20", "-5") is refused whole, never cut to another count.
-        const std::optional<int32_t> copies = integerIn(cmb[1]->currentText(), 1, kMaxCopies);
+        // count of copies out of range ("1e20", "-5") or not whole ("2.5") is refused, never cut or
+        // rounded to another count.
+        const std::optional<double> typedCopies = numberIn(cmb[1]->currentText());
+        const std::optional<int32_t> copies = typedCopies && std::trunc(*typedCopies) == *typedCopies
+                                                  ? integerIn(cmb[1]->currentText(), 1, kMaxCopies)
+                                                  : std::nullopt;
         const std::optional<double> pageLines = numberIn(cmb[2]->currentText());
         if (!copies) {
             say(QStringLiteral("Enter Valid Number"));

@@ -197,15 +197,16 @@ TEST_F(PaperFormsTest, CopiesOrLinesTypedWithAGroupingCommaPrintNothing) {
     }
 }
 
-// A count of copies past what a job can print, or below one, is refused whole and said, never
-// cut to another count; the text typed stays for the user to mend. A count in range prints.
+// A count of copies past what a job can print, below one or not whole, is refused and said, never
+// cut or rounded to another count; the text typed stays for the user to mend. A count in range prints.
 TEST_F(PaperFormsTest, CopiesOutOfRangeAreRefusedNotCut) {
     generateForExam();
     screens->setPaperText(PaperTextsView::QuestionPaper, QStringLiteral("Line 1 of the paper\r\n"));
     const struct {
         const char* typed;
         bool prints;
-    } cases[] = {{"-5", false}, {"0", false}, {"1,000", false}, {"1e20", false}, {"40000", false}, {"32768", false}, {"2", true}};
+    } cases[] = {{"-5", false}, {"0", false}, {"1,000", false}, {"1e20", false}, {"40000", false}, {"32768", false},
+                   {"2.5", false}, {"0.6", false}, {"2", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dialogs->asked.clear();
