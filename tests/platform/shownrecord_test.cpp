@@ -344,6 +344,29 @@ TEST_F(ShownRecordTest, EntriesAreComparedEachOnItsOwn) {
     }
 }
 
+namespace {
+// Ours merged over what the file holds now: the bytes to write, the entries both copies changed
+// (by label) and whether another copy's change was taken.
+struct MergeCase {
+    const char* name;
+    QByteArray now, mine, merged;
+    QStringList both;
+    bool theirsTaken;
+};
+template <size_t N> void expectMerges(const ShownRecord& shown, const Entries& e, const MergeCase (&cases)[N]) {
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray mine = c.mine;
+        const MergedEntries m = mergeEntries(0, shown, c.now, mine, kLen, e);
+        EXPECT_EQ(mine, c.merged);
+        QStringList labels;
+        for (const BothChanged& b : m.both) labels << b.label;
+        EXPECT_EQ(labels, c.both);
+        EXPECT_EQ(m.theirsTaken, c.theirsTaken);
+    }
+}
+} // namespace
+
 // The same block, its entries two-byte texts compared by what they show (showsTexts): a text
 // padded with a zero byte ("a\0") shows as the same text padded with a blank ("a "). An entry
 // ours shows as shown keeps the file's bytes, whichever padding either writer used; only a change
@@ -359,13 +382,7 @@ TEST_F(ShownRecordTest, EntriesComparedByWhatTheyShowKeepTheStoredBytesOfAnUntou
     e.shows = showsTexts(kLen, {{0, 2}});
     const QByteArray stored("a\0bbcc" "ddeeff", 12);
     const ShownRecord shown = ShownRecord::asRead(1, stored, {{4, 2}});
-    const struct {
-        const char* name;
-        QByteArray now, mine;
-        QByteArray merged;
-        QStringList both;
-        bool theirsTaken;
-    } cases[] = {
+    const MergeCase cases[] = {
         {"one copy, ours padded otherwise", stored, QByteArray("a bbcc" "DDeeff"), QByteArray("a\0bbcc" "DDeeff", 12), {}, false},
         {"they changed what entry 1 shows", QByteArray("AAbbcc" "ddeeff"), QByteArray("a bbcc" "DDeeff"), QByteArray("AAbbcc" "DDeeff"),
          {}, true},
@@ -376,16 +393,7 @@ TEST_F(ShownRecordTest, EntriesComparedByWhatTheyShowKeepTheStoredBytesOfAnUntou
         {"the rest still byte for byte", QByteArray("a\0BBcc" "ddeeff", 12), QByteArray("a ZZcc" "ddeeff"),
          QByteArray("a\0ZZcc" "ddeeff", 12), {"the rest"}, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QByteArray mine = c.mine;
-        const MergedEntries m = mergeEntries(0, shown, c.now, mine, kLen, e);
-        EXPECT_EQ(mine, c.merged);
-        QStringList labels;
-        for (const BothChanged& b : m.both) labels << b.label;
-        EXPECT_EQ(labels, c.both);
-        EXPECT_EQ(m.theirsTaken, c.theirsTaken);
-    }
+    expectMerges(shown, e, cases);
     EXPECT_EQ(shownText(QByteArray("  ab \0 ", 7)), QByteArray("ab"));
     EXPECT_EQ(shownText(QByteArray("  ab \0 ", 7), true), QByteArray("  ab"));
 }
@@ -400,27 +408,13 @@ TEST_F(ShownRecordTest, DerivedBytesAreNeverAChangeOfTheirOwn) {
     e.texts = {{0, 2}};
     e.derived = {{2, 2}, {4, 2, true}};
     const ShownRecord shown = ShownRecord::asRead(1, QByteArray("N\0cc\0\0", 6));
-    const struct {
-        const char* name;
-        QByteArray now, mine, merged;
-        QStringList both;
-        bool theirsTaken;
-    } cases[] = {
+    const MergeCase cases[] = {
         {"one copy, its settings colour the mark otherwise", shown.bytes, "N XXdd", QByteArray("N\0ccdd", 6), {}, false},
         {"they saved the mark, ours only coloured it", QByteArray("Y TT\0\0", 6), "N XXdd", "Y TTdd", {}, true},
         {"ours typed the mark, they only coloured it", "N TTee", "Y XXdd", "Y XXee", {}, false},
         {"both typed a mark, each its own", QByteArray("Y TT\0\0", 6), "M XXdd", "M XXdd", {"1"}, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QByteArray mine = c.mine;
-        const MergedEntries m = mergeEntries(0, shown, c.now, mine, kLen, e);
-        EXPECT_EQ(mine, c.merged);
-        QStringList labels;
-        for (const BothChanged& b : m.both) labels << b.label;
-        EXPECT_EQ(labels, c.both);
-        EXPECT_EQ(m.theirsTaken, c.theirsTaken);
-    }
+    expectMerges(shown, e, cases);
 }
 
 TEST_F(ShownRecordTest, EntriesBothChangedAreNamedInTheQuestion) {
